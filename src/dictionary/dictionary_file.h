@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace seerlex {
+
+// One dictionary entry: the term and the address of its definition page.
+struct Entry {
+    QString key;
+    QString link;
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+// The Names marker of the shipped dictionary's rows; update files carry "astro".
+inline const QString kBaseMarker = QStringLiteral("seerlex");
+inline const QString kUpdateMarker = QStringLiteral("astro");
+
+// Writes a new dictionary file holding the entries in order, each marked with `names`.
+// The file appears whole or not at all; an existing file is replaced only when allowed.
+void writeDictionaryFile(const QString& path, const std::vector<Entry>& entries, const QString& names,
+                         bool replace = false);
+
+// Every entry of a dictionary file, in table order; a row whose Key or Link is no text is an Error.
+std::vector<Entry> readDictionaryFile(const QString& path);
+
+}  // namespace seerlex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/data_access.h"
+
+#include <QString>
+
+namespace seerlex {
+
+// The only two routines that reach the database engine. Every command opens the file afresh
+// and drops both objects when it ends.
+
+inline const QString kSelectAll = QStringLiteral("Select * from psychic");
+
+// The connection string of a dictionary or update file; the password is the same for both.
+QString connectionStringFor(const QString& path);
+
+// The dictionary file in the program's own folder.
+QString dictionaryPath();
+
+void OpenConnection(std::unique_ptr<Connection>& connection, const QString& path);
+void OpenRecordset(std::unique_ptr<Recordset>& recordset, Connection& connection, const QString& sql);
+
+// A command's pair of objects on one file; dropped connection first, then recordset.
+struct Dictionary {
+    std::unique_ptr<Recordset> rs;
+    std::unique_ptr<Connection> cn;
+};
+
+// OpenConnection then OpenRecordset with "Select * from psychic".
+Dictionary openTable(const QString& path);
+
+}  // namespace seerlex

@@ -1,0 +1,108 @@
+#include "search_panel.h"
+
+#include "keyword_list.h"
+#include "mod_db.h"
+#include "mod_dict.h"
+
+#include "platform/handlers.h"
+#include "platform/steps.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace seerlex {
+
+namespace {
+template <typename W>
+W* control(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    placeTwips(w, left, top, width, height);
+    return w;
+}
+}  // namespace
+
+SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picLeft"));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    setFont(verdana);
+
+    optWildCard = control<QRadioButton>(this, "optWildCard", 90, -30, 2205, 315);
+    optWildCard->setText(QStringLiteral("Use WildCard (*)"));
+    optExact = control<QRadioButton>(this, "optExact", 90, 255, 2205, 315);
+    optExact->setText(QStringLiteral("Exact Search"));
+    optExact->setChecked(true);
+    optGoogle = control<QRadioButton>(this, "optGoogle", 90, 540, 2205, 315);
+    optGoogle->setText(QStringLiteral("Google Search"));
+    Label1 = control<QLabel>(this, "Label1", 120, 840, 2445, 195);
+    Label1->setText(QStringLiteral("Type in the Key&word to find:"));
+    txtKey = control<QLineEdit>(this, "txtKey", 60, 1110, 2775, 375);
+    Label1->setBuddy(txtKey);
+    cmdSearch = control<QPushButton>(this, "cmdSearch", 60, 1500, 2775, 435);
+    cmdSearch->setText(QStringLiteral("&Search"));
+    lstKeys = control<KeywordList>(this, "lstKeys", 60, 1920, 2775, 6225);
+    cmdDisplay = control<QPushButton>(this, "cmdDisplay", 60, 8160, 2775, 435);
+    cmdDisplay->setText(QStringLiteral("&Display"));
+
+    // Tab order follows the way a search is made: mode, box, Search, list, Display.
+    setTabOrder(optWildCard, optExact);
+    setTabOrder(optExact, optGoogle);
+    setTabOrder(optGoogle, txtKey);
+    setTabOrder(txtKey, cmdSearch);
+    setTabOrder(cmdSearch, lstKeys);
+    setTabOrder(lstKeys, cmdDisplay);
+
+    connect(txtKey, &QLineEdit::textChanged, this, guarded([this](const QString&) { txtKey_Change(); }));
+    connect(lstKeys, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex&) { lstKeys_Click(); }));
+}
+
+void SearchPanel::addEveryKey()
+{
+    const Dictionary d = openTable(dictionaryPath());
+    if (d.rs->RecordCount() == 0)
+        return;
+    d.rs->MoveFirst();
+    const int count = d.rs->RecordCount();
+    QStringList keys;
+    keys.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        // A Key that is no text (NULL, binary) makes no item; the rest are listed.
+        if (auto key = d.rs->Text(QStringLiteral("Key")))
+            keys << *key;
+        d.rs->MoveNext();
+    }
+    lstKeys->addAll(keys);
+}
+
+void SearchPanel::FillKeywords(Fill variant)
+{
+    if (variant == Fill::Refill) {
+        lstKeys->clear();
+        addEveryKey();
+        return;
+    }
+    skipFailing([&] { addEveryKey(); });
+    skipFailing([&] { lstKeys->setColumnWidthTwips(widthTwips(lstKeys) - 200); });
+}
+
+void SearchPanel::txtKey_Change()
+{
+    if (trimSpaces(txtKey->text()).isEmpty())
+        FillKeywords(Fill::Refill);
+}
+
+void SearchPanel::lstKeys_Click()
+{
+    QString text;
+    if (!tryStep([&] { text = lstKeys->itemText(lstKeys->selectedIndex()); }))
+        return;
+    txtKey->setText(text);
+}
+
+}  // namespace seerlex

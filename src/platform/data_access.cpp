@@ -1,0 +1,240 @@
+#include "data_access.h"
+
+#include "connection_string.h"
+#include "error.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace seerlex {
+
+namespace {
+
+QString errorText(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+QString uniqueConnectionName()
+{
+    static QAtomicInt next = 0;
+    return QStringLiteral("seerlex-%1").arg(next.fetchAndAddRelaxed(1));
+}
+
+// "file:" URI with mode=rw: SQLite then refuses a missing file instead of creating an empty one.
+QString databaseUri(const QString& path)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+        + QStringLiteral("?mode=rw");
+}
+
+void exec(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        throw Error(errorText(query.lastError()));
+}
+
+}  // namespace
+
+ConnectionState::~ConnectionState()
+{
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QSqlDatabase ConnectionState::database() const { return QSqlDatabase::database(connectionName, false); }
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+void Connection::Open()
+{
+    if (state_)
+        throw Error(QStringLiteral("Operation is not allowed when the object is open"));
+    const ConnectionString parts = ConnectionString::parse(connectionString_);
+    // SQLite files carry no password; the connection string's PWD is accepted and not needed.
+    auto state = std::make_shared<ConnectionState>(uniqueConnectionName());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), state->connectionName);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setDatabaseName(databaseUri(parts.dbq));
+        if (!db.open())
+            throw Error(QStringLiteral("Cannot open the database \"%1\": %2").arg(parts.dbq, errorText(db.lastError())));
+    }
+    state_ = std::move(state);
+}
+
+bool Connection::isOpen() const { return state_ != nullptr; }
+
+std::shared_ptr<ConnectionState> Connection::state() const
+{
+    if (!state_)
+        throw Error(QStringLiteral("Operation is not allowed when the object is closed"));
+    return state_;
+}
+
+void Connection::Execute(const QString& sql) { exec(state()->database(), sql); }
+
+void Connection::BeginTrans() { exec(state()->database(), QStringLiteral("BEGIN IMMEDIATE")); }
+void Connection::CommitTrans() { exec(state()->database(), QStringLiteral("COMMIT")); }
+void Connection::RollbackTrans() { exec(state()->database(), QStringLiteral("ROLLBACK")); }
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+
+void Recordset::Open(const QString& source, Connection& activeConnection, qint16 /*cursorType*/, qint16 lockType,
+                     qint16 /*options*/)
+{
+    if (open_)
+        throw Error(QStringLiteral("Operation is not allowed when the object is open"));
+    auto connection = activeConnection.state();
+    QSqlQuery query(connection->database());
+    query.setForwardOnly(true);
+    if (!query.exec(source))
+        throw Error(errorText(query.lastError()));
+
+    const QSqlRecord record = query.record();
+    QStringList fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields << record.fieldName(i);
+    const int width = int(fields.size());
+    std::vector<QVariant> cells;
+    int rows = 0;
+    while (query.next()) {
+        for (int i = 0; i < width; ++i)
+            cells.push_back(query.value(i));
+        ++rows;
+    }
+    if (query.lastError().isValid())
+        throw Error(errorText(query.lastError()));
+
+    static const QRegularExpression plainSelect(QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\w+)\s*;?\s*$)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const auto match = plainSelect.match(source);
+    table_ = match.hasMatch() ? match.captured(1) : QString();
+    connection_ = std::move(connection);
+    lockType_ = lockType;
+    fields_ = std::move(fields);
+    cells_ = std::move(cells);
+    rows_ = rows;
+    current_ = rows_ > 0 ? 0 : -1;
+    open_ = true;
+}
+
+void Recordset::requireOpen() const
+{
+    if (!open_)
+        throw Error(QStringLiteral("Operation is not allowed when the object is closed"));
+}
+
+int Recordset::RecordCount() const
+{
+    requireOpen();
+    return rows_;
+}
+
+void Recordset::MoveFirst()
+{
+    requireOpen();
+    if (rows_ == 0)
+        throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+    current_ = 0;
+}
+
+void Recordset::MoveNext()
+{
+    requireOpen();
+    if (current_ < 0 || current_ >= rows_)
+        throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+    ++current_;
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw Error(QStringLiteral("Item \"%1\" cannot be found in the collection").arg(name));
+}
+
+bool Recordset::hasField(const QString& name) const
+{
+    return std::any_of(fields_.begin(), fields_.end(),
+                       [&](const QString& f) { return f.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+QVariant Recordset::Field(const QString& name) const
+{
+    requireOpen();
+    const int index = fieldIndex(name);
+    if (current_ < 0 || current_ >= rows_)
+        throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+    return cells_[size_t(current_) * fields_.size() + index];
+}
+
+std::optional<QString> Recordset::Text(const QString& name) const
+{
+    const QVariant value = Field(name);
+    if (value.isNull() || value.typeId() == QMetaType::QByteArray)
+        return std::nullopt;
+    return value.toString();
+}
+
+void Recordset::AddNew()
+{
+    requireOpen();
+    if (lockType_ == adLockReadOnly || table_.isEmpty())
+        throw Error(QStringLiteral("Current Recordset does not support updating"));
+    pending_.emplace(fields_.size());
+}
+
+void Recordset::SetField(const QString& name, const QVariant& value)
+{
+    requireOpen();
+    const int index = fieldIndex(name);
+    if (!pending_)
+        throw Error(QStringLiteral("Current Recordset does not support updating"));
+    (*pending_)[index] = value;
+}
+
+void Recordset::Update()
+{
+    requireOpen();
+    if (!pending_)
+        throw Error(QStringLiteral("Current Recordset does not support updating"));
+    QStringList columns;
+    QStringList marks;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if ((*pending_)[i].isValid()) {
+            columns << QLatin1Char('"') + fields_[i] + QLatin1Char('"');
+            marks << QStringLiteral("?");
+        }
+    }
+    QSqlQuery query(connection_->database());
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table_)
+        : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table_, columns.join(u','), marks.join(u','));
+    if (!query.prepare(sql))
+        throw Error(errorText(query.lastError()));
+    for (const QVariant& value : *pending_)
+        if (value.isValid())
+            query.addBindValue(value);
+    if (!query.exec())
+        throw Error(errorText(query.lastError()));
+    for (QVariant& value : *pending_)
+        cells_.push_back(value.isValid() ? std::move(value) : QVariant());
+    pending_.reset();
+    current_ = rows_++;
+}
+
+}  // namespace seerlex

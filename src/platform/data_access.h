@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSqlDatabase;
+
+namespace seerlex {
+
+// A small ADO-shaped data layer over SQLite (Qt SQL): the dictionary and update files are
+// SQLite databases, reached through the same connection strings the program has always built.
+
+// Cursor and lock settings the program passes; only these values mean anything here.
+enum : qint16 {
+    adUseClient = 3,
+    adOpenKeyset = 1,
+    adLockReadOnly = 1,
+    adLockOptimistic = 3,
+    adCmdText = 1,
+};
+
+// An open SQLite database; shared by a connection and the recordsets opened on it, and
+// closed when the last of them is dropped.
+struct ConnectionState {
+    explicit ConnectionState(QString name) : connectionName(std::move(name)) {}
+    ~ConnectionState();
+    QSqlDatabase database() const;
+    const QString connectionName;
+};
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void setConnectionString(const QString& text) { connectionString_ = text; }
+    const QString& connectionString() const { return connectionString_; }
+    void setCursorLocation(qint16 location) { cursorLocation_ = location; }
+    qint16 cursorLocation() const { return cursorLocation_; }
+
+    // Opens the file named by DBQ. The file must exist: opening never creates one.
+    void Open();
+    bool isOpen() const;
+
+    // Runs a statement that returns no rows.
+    void Execute(const QString& sql);
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
+    // The open database, for the few callers that need SQLite itself (checks, bulk work).
+    std::shared_ptr<ConnectionState> state() const;
+
+private:
+    QString connectionString_;
+    qint16 cursorLocation_ = 2;
+    std::shared_ptr<ConnectionState> state_;
+};
+
+// A client-side cursor: Open reads every row, so RecordCount is exact at once.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    void Open(const QString& source, Connection& activeConnection, qint16 cursorType, qint16 lockType,
+              qint16 options);
+
+    int RecordCount() const;
+    void MoveFirst();
+    void MoveNext();
+
+    // The current row's value of a field. Throws for an unknown field or no current row.
+    QVariant Field(const QString& name) const;
+    // The same as text; nothing for a NULL or a binary value, which are no text.
+    std::optional<QString> Text(const QString& name) const;
+    bool hasField(const QString& name) const;
+    const QStringList& fieldNames() const { return fields_; }
+
+    // Appending: AddNew starts a new row, Field writes fill it, Update inserts it into the file
+    // and appends it to the rows already read, where it becomes the current row.
+    void AddNew();
+    void SetField(const QString& name, const QVariant& value);
+    void Update();
+
+private:
+    int fieldIndex(const QString& name) const;
+    void requireOpen() const;
+
+    std::shared_ptr<ConnectionState> connection_;
+    QString table_;  // set when the source is a plain "select * from <table>"
+    qint16 lockType_ = adLockReadOnly;
+    QStringList fields_;
+    std::vector<QVariant> cells_;  // rows one after another, fields_.size() cells each
+    int rows_ = 0;
+    int current_ = -1;  // -1 before MoveFirst; rows_ past the end
+    bool open_ = false;
+    std::optional<std::vector<QVariant>> pending_;  // the row between AddNew and Update
+};
+
+}  // namespace seerlex

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace seerlex {
+
+// The one exception type of the program: every failure carries a text a user can read.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+}  // namespace seerlex

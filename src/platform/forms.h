@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace seerlex {
+
+// The forms runtime: a form is created (and runs its load steps) on its first reference,
+// lives until it is unloaded or closed, and the program ends when the last form is gone.
+// An MDI child form is the widget inside its QMdiSubWindow; showing it shows the frame too.
+class Forms : public QObject {
+    Q_OBJECT
+public:
+    // Creates the form, runs its load steps and returns it.
+    using Factory = std::function<QWidget*()>;
+
+    void define(const QString& name, Factory factory);
+
+    // The loaded form, created first when it is not loaded.
+    QWidget* get(const QString& name);
+    // The loaded form, or nullptr.
+    QWidget* find(const QString& name) const;
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+
+    // Modeless show: visible and in front, created first when needed.
+    void show(const QString& name);
+    // Invisible but loaded; a form not yet loaded is loaded and then hidden.
+    void hide(const QString& name);
+    // Closes the form (its close handling runs) and discards it.
+    void unload(const QString& name);
+
+    // Loaded forms, in the order they were loaded.
+    std::vector<QWidget*> loaded() const;
+    bool empty() const { return entries_.empty(); }
+
+    // CloseAllForms: unloads every loaded form; a form that fails to unload is passed over.
+    // The status is what the program ends with.
+    void closeAll(int exitStatus = 0);
+    int exitStatus() const { return exitStatus_; }
+
+signals:
+    // The last form is gone: the program ends.
+    void allUnloaded(int exitStatus);
+
+private:
+    struct Entry {
+        QString name;
+        QPointer<QWidget> form;
+    };
+    void forget(const QWidget* form);
+    static QWidget* frameOf(QWidget* form);
+
+    std::map<QString, Factory> factories_;
+    std::vector<Entry> entries_;
+    std::vector<QString> creating_;
+    int exitStatus_ = 0;
+    bool closingAll_ = false;
+};
+
+Forms& forms();
+
+}  // namespace seerlex

@@ -1,0 +1,36 @@
+#include "link_label.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace seerlex {
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent, Style style) : QLabel(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setTextFormat(Qt::PlainText);
+    if (style == Style::Underlined) {
+        QFont f = font();
+        f.setUnderline(true);
+        setFont(f);
+    }
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+}  // namespace seerlex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+namespace seerlex {
+
+// A label that acts as a link: hand cursor, reachable with Tab, activated by a click,
+// Enter or Space. Link-styled labels are underlined; banners keep their own look.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    enum class Style { Underlined, Plain };
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr, Style style = Style::Underlined);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace seerlex

@@ -1,0 +1,261 @@
+#include "main_window.h"
+
+#include "mod_help.h"
+
+#include "dictionary/keyword_list.h"
+#include "dictionary/search_panel.h"
+#include "platform/file_dialog.h"
+#include "platform/forms.h"
+#include "platform/handlers.h"
+#include "platform/link_label.h"
+#include "platform/sites.h"
+#include "platform/steps.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace seerlex {
+
+namespace {
+
+const QString kPlaceYourAd = QStringLiteral("Place you ad here permanently");
+const QString kCoBrandText = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+    "Put your site's name &  link here.");
+
+QString advertisingContact() { return QStringLiteral("write to ") + kAdvertisingAddress; }
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setAutoFillBackground(true);  // opaque: a label covers what lies behind it
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+LinkLabel* link(QWidget* parent, const char* name, const QString& text, LinkLabel::Style style, int left, int top,
+                int width, int height)
+{
+    auto* l = new LinkLabel(text, parent, style);
+    l->setObjectName(QLatin1String(name));
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+QWidget* panel(QWidget* parent, const char* name)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDI"));
+    setWindowTitle(kCaption);
+    // The layout is drawn for an 8 pt interface font; larger defaults would overflow it.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
+    buildMenus();
+    buildToolbar();
+    buildPanels();
+    CD = new CommonDialog(this);
+    resize(1000, 720);
+}
+
+void MainWindow::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    mnuUpdate = menuItem(mnuFile, "mnuUpdate", QStringLiteral("&Update"));
+    separator(mnuFile, "mnuFileSep1");
+    mnuExit = menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = menuItem(mnuHelp, "mnuOnline", QStringLiteral("&Online Help"));
+    mnuVisit = menuItem(mnuHelp, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    separator(mnuHelp, "mnuHelpSep1");
+    mnuUpdateSoftware = menuItem(mnuHelp, "mnuUpdateSoftware", QStringLiteral("Check for Software &Update"));
+    separator(mnuHelp, "mnuHelpSep2");
+    mnuAbout = menuItem(mnuHelp, "mnuAbout", QStringLiteral("&About Software"));
+    mnuDonate = menuItem(mnuHelp, "mnuDonate", QStringLiteral("&Donate"));
+
+    connect(mnuExit, &QAction::triggered, this, guarded([this](bool) { mnuExit_Click(); }));
+    connect(mnuOnline, &QAction::triggered, this, guarded([](bool) { OpenHelpPage(); }));
+    connect(mnuVisit, &QAction::triggered, this, guarded([](bool) { OpenHomePage(); }));
+    connect(mnuUpdateSoftware, &QAction::triggered, this, guarded([](bool) { OpenDownloadPage(); }));
+    connect(mnuDonate, &QAction::triggered, this, guarded([](bool) { OpenDonatePage(); }));
+}
+
+void MainWindow::buildToolbar()
+{
+    TB = addToolBar(QStringLiteral("Navigation"));
+    TB->setObjectName(QStringLiteral("TB"));
+    TB->setMovable(false);
+    TB->setFloatable(false);
+    TB->setIconSize(QSize(24, 24));
+    TB->setFixedHeight(toPixels(540));
+    TB->setContextMenuPolicy(Qt::PreventContextMenu);
+    TB->layout()->setSpacing(0);
+    TB->layout()->setContentsMargins(0, 0, 0, 0);
+    TB->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
+
+    struct Button {
+        const char* key;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    };
+    static const Button buttons[] = {
+        {"Back", "go-previous", QStyle::SP_ArrowBack},
+        {"Forward", "go-next", QStyle::SP_ArrowForward},
+        {"Stop", "process-stop", QStyle::SP_BrowserStop},
+        {"Refresh", "view-refresh", QStyle::SP_BrowserReload},
+        {"Home", "go-home", QStyle::SP_DirHomeIcon},
+        {"Search", "system-search", QStyle::SP_FileDialogContentsView},
+    };
+    for (const Button& b : buttons) {
+        const QString key = QLatin1String(b.key);
+        QAction* action = TB->addAction(QIcon::fromTheme(QLatin1String(b.theme), style()->standardIcon(b.fallback)), key);
+        action->setObjectName(key);
+        action->setToolTip(key);
+    }
+
+    // The promotion strip and the advertising slot sit on the toolbar, right of the buttons.
+    Picture1 = panel(TB, "Picture1");
+    placeTwips(Picture1, 2880, 60, 6525, 375);
+    Label61 = link(Picture1, "Label61",
+                   QStringLiteral("Visit our psychic forum at %1 and join the discussion!").arg(kMakerDomain),
+                   LinkLabel::Style::Plain, 0, -30, 5520, 465);
+    Label61->setAlignment(Qt::AlignCenter);
+    Label61->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    label(Picture1, "Label8", kPlaceYourAd, 22920, 0, 2685, 195);
+    label(Picture1, "Label7", advertisingContact(), 22920, 240, 2625, 195);
+    label(Picture1, "Label6", kPlaceYourAd, 0, 0, 2685, 195);
+    label(Picture1, "Label5", advertisingContact(), 0, 240, 2625, 195);
+    Label4 = link(Picture1, "Label4", QStringLiteral("Try Astrolex, our astrology dictionary!"),
+                  LinkLabel::Style::Plain, 2400, 300, 6255, 375);
+    Label4->setAutoFillBackground(true);
+    Label4->setStyleSheet(QStringLiteral("background: red; color: white;"));
+
+    Picture2 = panel(TB, "Picture2");
+    placeTwips(Picture2, 8400, -120, 3015, 615);
+    label(Picture2, "Label9", kPlaceYourAd, 0, 160, 2685, 195);
+    label(Picture2, "Label10", advertisingContact(), 0, 380, 2625, 195);
+
+    connect(Label61, &LinkLabel::clicked, this, guarded([] { OpenHomePage(); }));
+    connect(Label4, &LinkLabel::clicked, this, guarded([] { OpenHomePage(); }));
+}
+
+void MainWindow::buildPanels()
+{
+    auto* central = new QWidget(this);
+    auto* rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    picTop = panel(central, "picTop");
+    picTop->setFixedHeight(toPixels(645));
+    cmdDonate = new QPushButton(QStringLiteral("&Donate"), picTop);
+    cmdDonate->setObjectName(QStringLiteral("cmdDonate"));
+    placeTwips(cmdDonate, 0, 120, 990, 360);
+    rows->addWidget(picTop);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    picLeft = new SearchPanel(central);
+    picLeft->setFixedWidth(toPixels(2925));
+    middle->addWidget(picLeft);
+    client_ = new QMdiArea(central);
+    client_->setObjectName(QStringLiteral("MDIClient"));
+    middle->addWidget(client_, 1);
+    rows->addLayout(middle, 1);
+
+    picBottom = panel(central, "picBottom");
+    picBottom->setFixedHeight(toPixels(525));
+    auto* label2 = label(picBottom, "Label2", kCoBrandText, 60, 60, 6045, 435);
+    label2->setWordWrap(true);
+    label2->setAutoFillBackground(false);
+    Label3 = link(picBottom, "Label3", QStringLiteral("Click Here for more info on Co-branding."),
+                  LinkLabel::Style::Underlined, 3870, 240, 3525, 195);
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), picBottom);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    placeTwips(cmdExit, 0, 70, 990, 360);
+    rows->addWidget(picBottom);
+
+    setCentralWidget(central);
+
+    connect(cmdDonate, &QPushButton::clicked, this, guarded([](bool) { OpenDonatePage(); }));
+    connect(Label3, &LinkLabel::clicked, this, guarded([] { OpenCoBrandPage(); }));
+    connect(cmdExit, &QPushButton::clicked, this, guarded([this](bool) { cmdExit_Click(); }));
+}
+
+void MainWindow::MDIForm_Load()
+{
+    // The search panel sizes the list column itself once it is filled.
+    skipFailing([&] { picLeft->FillKeywords(SearchPanel::Fill::Load); });
+}
+
+void MainWindow::MDIForm_Resize()
+{
+    const int H = outerHeightTwips(this);
+    const int W = outerWidthTwips(this);
+    SearchPanel* p = picLeft;
+    skipFailing([&] { setHeightTwips(p, 8900); });  // the docking has the last word
+    skipFailing([&] { setHeightTwips(p->lstKeys, H - 4850); });
+    skipFailing([&] { setTopTwips(p->cmdDisplay, topTwips(p->lstKeys) + heightTwips(p->lstKeys)); });
+    skipFailing([&] { setHeightTwips(p->cmdDisplay, 500); });
+    const int left = toTwips(p->mapTo(this, QPoint(0, 0)).x());
+    for (QWidget* w : {static_cast<QWidget*>(p->txtKey), static_cast<QWidget*>(p->lstKeys),
+                       static_cast<QWidget*>(p->cmdSearch), static_cast<QWidget*>(p->cmdDisplay)})
+        skipFailing([&] { setLeftTwips(w, left); });
+    skipFailing([&] { setWidthTwips(p->txtKey, widthTwips(p) - 75); });
+    skipFailing([&] { setWidthTwips(p->lstKeys, widthTwips(p) - 50); });
+    skipFailing([&] { setWidthTwips(p->cmdSearch, widthTwips(p) - 50); });
+    skipFailing([&] { setWidthTwips(p->cmdDisplay, widthTwips(p) - 50); });
+    skipFailing([&] { setLeftTwips(cmdDonate, W - widthTwips(cmdDonate) - 300); });
+    skipFailing([&] { setLeftTwips(cmdExit, W - widthTwips(cmdExit) - 300); });
+}
+
+void MainWindow::mnuExit_Click() { forms().unload(QStringLiteral("MDI")); }
+
+void MainWindow::cmdExit_Click() { mnuExit_Click(); }
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    runHandler([this] { MDIForm_Resize(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Unload: the closing screen takes over, and the panes close with this window.
+    runHandler([] { forms().show(QStringLiteral("frmNagScreen2")); });
+    event->accept();
+}
+
+}  // namespace seerlex

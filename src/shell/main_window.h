@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+namespace seerlex {
+
+class CommonDialog;
+class LinkLabel;
+class SearchPanel;
+
+// The main window MDI: toolbar and promotion strips, the Donate panel, the search panel on the
+// left, the MDI client area for the panes, and the co-branding panel with Exit at the bottom.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // Load: fills the keyword list and sizes its column; failing steps are skipped.
+    void MDIForm_Load();
+    // The resize rules; each assignment the window system refuses is skipped.
+    void MDIForm_Resize();
+
+    void mnuExit_Click();
+    void cmdExit_Click();
+
+    QMdiArea* client() const { return client_; }
+    SearchPanel* search() const { return picLeft; }
+
+    QToolBar* TB;
+    QWidget* Picture1;
+    QWidget* Picture2;
+    QWidget* picTop;
+    QPushButton* cmdDonate;
+    SearchPanel* picLeft;
+    QWidget* picBottom;
+    LinkLabel* Label3;
+    LinkLabel* Label61;
+    LinkLabel* Label4;
+    QPushButton* cmdExit;
+    CommonDialog* CD;
+
+    QMenu* mnuFile;
+    QAction* mnuUpdate;
+    QAction* mnuExit;
+    QMenu* mnuHelp;
+    QAction* mnuOnline;
+    QAction* mnuVisit;
+    QAction* mnuUpdateSoftware;
+    QAction* mnuAbout;
+    QAction* mnuDonate;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildPanels();
+
+    QMdiArea* client_;
+};
+
+}  // namespace seerlex
