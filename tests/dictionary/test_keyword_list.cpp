@@ -1,0 +1,170 @@
+// The keyword list on real widgets and real dictionary files: fills, the blank box, the click.
+#include "dictionary/keyword_list.h"
+#include "dictionary/search_panel.h"
+#include "support/fakes.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QtTest>
+
+using namespace seerlex;
+using namespace seerlex::test;
+
+class TestKeywordList : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AppFolder> folder;
+    std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<SearchPanel> panel;
+
+    QStringList listed() const { return panel->lstKeys->items(); }
+
+    void loadWith(const QStringList& keys)
+    {
+        folder->writeDictionary(entriesFor(keys));
+        panel = std::make_unique<SearchPanel>();
+        panel->FillKeywords(SearchPanel::Fill::Load);
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<AppFolder>();
+        fakes = std::make_unique<FakeServices>();
+    }
+    void cleanup()
+    {
+        panel.reset();
+        fakes.reset();
+        folder.reset();
+    }
+
+    void loadListsEveryKeyInTableOrderDuplicatesIncluded()
+    {
+        loadWith({"Zodiac", "Aura", "Aura", "aura reading"});
+        QCOMPARE(listed(), QStringList({"Zodiac", "Aura", "Aura", "aura reading"}));
+        QCOMPARE(panel->lstKeys->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
+    }
+
+    void loadSizesTheColumnToTheListLessTwoHundredTwips()
+    {
+        loadWith({});
+        QCOMPARE(panel->lstKeys->count(), 0);
+        QCOMPARE(panel->lstKeys->width(), 2775 / 15);
+        QCOMPARE(panel->lstKeys->columnWidth(0), 2575 / 15);
+    }
+
+    void loadSkipsKeysThatAreNoText()
+    {
+        folder->writeDictionaryRows({{"b", "Aura", "l1"}, {"b", QVariant(), "l2"}, {"b", QByteArray("\x01", 1), "l3"},
+                                     {"b", "Tarot", "l4"}});
+        panel = std::make_unique<SearchPanel>();
+        panel->FillKeywords(SearchPanel::Fill::Load);
+        QCOMPARE(listed(), QStringList({"Aura", "Tarot"}));
+    }
+
+    void loadWithoutAUsableDictionaryLeavesTheListEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not a database") << QByteArray("garbage, not SQLite").repeated(100) << true;
+        QTest::newRow("no psychic table") << QByteArray() << true;
+    }
+    void loadWithoutAUsableDictionaryLeavesTheListEmpty()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        if (present) {
+            QFile f(folder->dictionary());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        panel = std::make_unique<SearchPanel>();
+        panel->FillKeywords(SearchPanel::Fill::Load);
+        QCOMPARE(panel->lstKeys->count(), 0);
+        QCOMPARE(panel->lstKeys->columnWidth(0), 2575 / 15);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void typingAWordLeavesListAndSelectionAlone()
+    {
+        loadWith({"Aura", "Tarot"});
+        panel->lstKeys->select(2);
+        QTest::keyClicks(panel->txtKey, QStringLiteral("aur"));
+        QCOMPARE(listed(), QStringList({"Aura", "Tarot"}));
+        QCOMPARE(panel->lstKeys->selectedIndex(), 2);
+    }
+
+    void aBlankBoxRefillsTheWholeList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refills");
+        QTest::newRow("deleted to nothing") << "" << true;
+        QTest::newRow("spaces only") << "   " << true;
+        QTest::newRow("a tab") << "\t" << false;
+        QTest::newRow("a word") << " x " << false;
+    }
+    void aBlankBoxRefillsTheWholeList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refills);
+        loadWith({"Aura", "Tarot"});
+        panel->lstKeys->clear();  // as a search that found nothing leaves it
+        panel->txtKey->setText(QStringLiteral("something"));
+        folder->writeDictionary(entriesFor({"Aura", "Tarot", "Zener Cards"}));  // the refill reads afresh
+        panel->txtKey->setText(typed);
+        QCOMPARE(listed(), refills ? QStringList({"Aura", "Tarot", "Zener Cards"}) : QStringList());
+    }
+
+    void clickCopiesTheItemTextAsStored()
+    {
+        loadWith({" Aura Reading ", "   "});
+        panel->lstKeys->select(1);
+        panel->lstKeys_Click();
+        QCOMPARE(panel->txtKey->text(), QStringLiteral(" Aura Reading "));
+
+        // An all-space item makes the box blank, and the change refills the list.
+        panel->lstKeys->clear();
+        panel->lstKeys->addAll({"   "});
+        panel->lstKeys->select(1);
+        panel->lstKeys_Click();
+        QCOMPARE(panel->txtKey->text(), QStringLiteral("   "));
+        QCOMPARE(listed(), QStringList({" Aura Reading ", "   "}));
+    }
+
+    void clickWithNoSelectionLeavesTheBox()
+    {
+        loadWith({});
+        panel->txtKey->setText(QStringLiteral("aura"));
+        panel->lstKeys_Click();
+        QCOMPARE(panel->txtKey->text(), QStringLiteral("aura"));
+    }
+
+    void aMouseClickOnAnItemReachesTheHandler()
+    {
+        loadWith({"Aura", "Tarot"});
+        panel->resize(300, 600);
+        panel->show();
+        const QRect second = panel->lstKeys->visualRect(panel->lstKeys->model()->index(1, 0));
+        QTest::mouseClick(panel->lstKeys->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(panel->txtKey->text(), QStringLiteral("Tarot"));
+    }
+
+    void aRefillThatCannotReadTheDictionaryIsReported()
+    {
+        loadWith({"Aura"});
+        panel->txtKey->setText(QStringLiteral("x"));
+        QVERIFY(QFile::remove(folder->dictionary()));
+        panel->txtKey->setText(QString());
+        QCOMPARE(fakes->messages->shown.size(), 1u);
+        QCOMPARE(fakes->messages->shown[0].icon, MessageBox::Icon::Critical);
+        QVERIFY2(fakes->messages->shown[0].text.contains(QStringLiteral("psychic.dll")),
+                 qPrintable(fakes->messages->shown[0].text));
+        QCOMPARE(panel->lstKeys->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestKeywordList)
+#include "test_keyword_list.moc"

@@ -1,0 +1,63 @@
+#include "e2e_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace seerlex::e2e {
+
+QString xdotool(const QStringList& args, int timeoutMs)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(timeoutMs) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList waitForWindows(const QString& title, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                       QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+                                      5000);
+        if (!found.isEmpty())
+            return found.split(QLatin1Char('\n'));
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+void pressKeys(const QString& window, const QString& keys)
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+Program::Program(const QString& folder)
+{
+    static QTemporaryDir settings;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QDir(folder).filePath(QStringLiteral("seerlex")), {});
+}
+
+Program::~Program()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool Program::waitForEnd(int timeoutMs) { return process_.waitForFinished(timeoutMs); }
+
+}  // namespace seerlex::e2e

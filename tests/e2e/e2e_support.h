@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace seerlex::e2e {
+
+// Runs xdotool on the test's display and returns what it printed (trimmed); empty on failure.
+QString xdotool(const QStringList& args, int timeoutMs = 20000);
+
+// The visible top-level windows whose title is exactly `title`, waiting up to the timeout for one.
+QStringList waitForWindows(const QString& title, int timeoutMs = 30000);
+
+// Gives the window the keyboard focus and types a key chord such as "alt+x".
+void pressKeys(const QString& window, const QString& keys);
+
+// A real seerlex process started from the build folder with its own empty settings.
+class Program {
+public:
+    explicit Program(const QString& folder);
+    ~Program();
+    QProcess& process() { return process_; }
+    bool waitForEnd(int timeoutMs = 30000);
+
+private:
+    QProcess process_;
+    QString config_;
+};
+
+}  // namespace seerlex::e2e

@@ -1,0 +1,170 @@
+// The data layer on real SQLite files: connection strings, the client-side cursor, appending.
+#include "dictionary/mod_db.h"
+#include "platform/connection_string.h"
+#include "platform/error.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace seerlex;
+using namespace seerlex::test;
+
+class TestDataAccess : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void connectionStringIsTheFourPiecesInOrder()
+    {
+        QCOMPARE(connectionStringFor(QStringLiteral("/opt/seer lex/psychic.dll")),
+                 QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb);UID=;PWD=K7Tzm4QvX2pLr8Wn5J;DBQ=/opt/seer lex/psychic.dll"));
+    }
+
+    void parseReadsTheKeysBack()
+    {
+        const auto parts = ConnectionString::parse(connectionStringFor(QStringLiteral("/tmp/a;b=c.dll")));
+        QCOMPARE(parts.driver, kAccessDriver);
+        QCOMPARE(parts.uid, QString());
+        QCOMPARE(parts.pwd, QStringLiteral("K7Tzm4QvX2pLr8Wn5J"));
+        QCOMPARE(parts.dbq, QStringLiteral("/tmp/a;b=c.dll"));  // DBQ runs to the end
+    }
+
+    void parseRefusesOtherDriversAndMissingFile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("other driver") << "DRIVER=SQL Server;UID=;PWD=;DBQ=/x" << "unsupported driver";
+        QTest::newRow("no driver") << "UID=;PWD=;DBQ=/x" << "unsupported driver";
+        QTest::newRow("no DBQ") << "DRIVER=Microsoft Access Driver (*.mdb);UID=;PWD=x" << "no database file";
+        QTest::newRow("empty DBQ") << "DRIVER=Microsoft Access Driver (*.mdb);UID=;PWD=x;DBQ=" << "no database file";
+        QTest::newRow("no value") << "DRIVER" << "Malformed";
+    }
+    void parseRefusesOtherDriversAndMissingFile()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, says);
+        try {
+            ConnectionString::parse(text);
+            QFAIL("no error");
+        } catch (const Error& e) {
+            QVERIFY2(e.text().contains(says), qPrintable(e.text()));
+        }
+    }
+
+    void openingAMissingFileFailsAndCreatesNothing()
+    {
+        const QString path = dir.filePath(QStringLiteral("missing.dll"));
+        std::unique_ptr<Connection> cn;
+        QVERIFY_THROWS_EXCEPTION(Error, OpenConnection(cn, path));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void filesThatAreNoDictionaryFailAtTheQuery_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text file") << QByteArray("this is not a database, just some text\n").repeated(40);
+        QTest::newRow("empty database, no table") << QByteArray();
+    }
+    void filesThatAreNoDictionaryFailAtTheQuery()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = dir.filePath(QStringLiteral("odd-%1.dll").arg(QTest::currentDataTag()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(Error, openTable(path));
+    }
+
+    void anEmptyTableHasNoRowsAndNoFirstRow()
+    {
+        const QString path = dir.filePath(QStringLiteral("empty.dll"));
+        writeDictionaryFile(path, {}, kBaseMarker);
+        const Dictionary d = openTable(path);
+        QCOMPARE(d.rs->RecordCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(Error, d.rs->MoveFirst());
+        QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("Key")));
+    }
+
+    void rowsComeInInsertionOrderAndTheCountIsStable()
+    {
+        const QString path = dir.filePath(QStringLiteral("order.dll"));
+        writeDictionaryFile(path, entriesFor({"Zodiac", "aura", "Aura", "Moon"}), kBaseMarker);
+        const Dictionary d = openTable(path);
+        QCOMPARE(d.rs->RecordCount(), 4);
+        d.rs->MoveFirst();
+        QStringList seen;
+        for (int i = 0; i < d.rs->RecordCount(); ++i) {
+            seen << d.rs->Field(QStringLiteral("key")).toString();  // field names ignore case
+            d.rs->MoveNext();
+        }
+        QCOMPARE(seen, QStringList({"Zodiac", "aura", "Aura", "Moon"}));
+        QCOMPARE(d.rs->RecordCount(), 4);
+        QVERIFY_THROWS_EXCEPTION(Error, d.rs->MoveNext());  // past the end
+        QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("Key")));
+    }
+
+    void textIsMissingForNullAndBinaryValues()
+    {
+        const QString path = dir.filePath(QStringLiteral("raw.dll"));
+        writeRawDictionary(path, {{"x", QVariant(), "l1"}, {"x", QByteArray("\x01\x02", 2), "l2"}, {"x", 42, "l3"}});
+        const Dictionary d = openTable(path);
+        QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::nullopt);
+        d.rs->MoveNext();
+        QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::nullopt);
+        d.rs->MoveNext();
+        QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::optional<QString>(QStringLiteral("42")));
+        QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("NoSuchField")));
+    }
+
+    void anAppendedRowIsInTheFileAndInTheSameRecordset()
+    {
+        const QString path = dir.filePath(QStringLiteral("append.dll"));
+        writeDictionaryFile(path, entriesFor({"Aura"}), kBaseMarker);
+        {
+            const Dictionary d = openTable(path);
+            d.rs->AddNew();
+            d.rs->SetField(QStringLiteral("Names"), QStringLiteral("astro"));
+            d.rs->SetField(QStringLiteral("Key"), QStringLiteral("Tarot"));
+            d.rs->SetField(QStringLiteral("Link"), QStringLiteral("https://example.org/tarot"));
+            d.rs->Update();
+            QCOMPARE(d.rs->RecordCount(), 2);
+            QCOMPARE(d.rs->Field(QStringLiteral("Key")).toString(), QStringLiteral("Tarot"));  // the new row is current
+            d.rs->MoveFirst();
+            d.rs->MoveNext();
+            QCOMPARE(d.rs->Field(QStringLiteral("Names")).toString(), QStringLiteral("astro"));
+        }
+        QCOMPARE(keysOf(path), QStringList({"Aura", "Tarot"}));
+    }
+
+    void aReadOnlyRecordsetRefusesToAppend()
+    {
+        const QString path = dir.filePath(QStringLiteral("ro.dll"));
+        writeDictionaryFile(path, {}, kBaseMarker);
+        std::unique_ptr<Connection> cn;
+        OpenConnection(cn, path);
+        Recordset rs;
+        rs.Open(kSelectAll, *cn, adOpenKeyset, adLockReadOnly, adCmdText);
+        QVERIFY_THROWS_EXCEPTION(Error, rs.AddNew());
+    }
+
+    void aRolledBackTransactionLeavesTheFileAsItWas()
+    {
+        const QString path = dir.filePath(QStringLiteral("tx.dll"));
+        writeDictionaryFile(path, entriesFor({"Aura"}), kBaseMarker);
+        {
+            const Dictionary d = openTable(path);
+            d.cn->BeginTrans();
+            d.rs->AddNew();
+            d.rs->SetField(QStringLiteral("Key"), QStringLiteral("Tarot"));
+            d.rs->Update();
+            d.cn->RollbackTrans();
+        }
+        QCOMPARE(keysOf(path), QStringList({"Aura"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataAccess)
+#include "test_data_access.moc"

@@ -1,0 +1,61 @@
+// The closing screen's message and colours, drawn from a known sequence.
+#include "shell/closing_screen.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace seerlex;
+
+class TestClosingScreen : public QObject {
+    Q_OBJECT
+
+    static ClosingScreen::Draw sequence(std::vector<int> draws)
+    {
+        auto next = std::make_shared<std::vector<int>>(std::move(draws));
+        return [next](int bound) {
+            const int n = next->front();
+            next->erase(next->begin());
+            Q_ASSERT(n < bound);
+            return n;
+        };
+    }
+
+private slots:
+    void backgroundNeverDarkGrey()
+    {
+        for (int draw = 0; draw < 16; ++draw)
+            QCOMPARE(backgroundIndexFor(draw), draw == 8 ? 0 : draw);
+    }
+
+    void textIsTheBackgroundInverted_data()
+    {
+        QTest::addColumn<int>("messageDraw");
+        QTest::addColumn<int>("colourDraw");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("black") << 0 << 0 << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("8 becomes black") << 1 << 8 << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("navy") << 2 << 1 << QColor(0, 0, 128) << QColor(255, 255, 127);
+        QTest::newRow("silver") << 3 << 7 << QColor(192, 192, 192) << QColor(63, 63, 63);
+        QTest::newRow("yellow") << 0 << 14 << QColor(255, 255, 0) << QColor(0, 0, 255);
+        QTest::newRow("white") << 0 << 15 << QColor(255, 255, 255) << QColor(0, 0, 0);
+    }
+    void textIsTheBackgroundInverted()
+    {
+        QFETCH(int, messageDraw);
+        QFETCH(int, colourDraw);
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        ClosingScreen screen(sequence({messageDraw, colourDraw}));
+        QCOMPARE(screen.objectName(), QStringLiteral("frmNagScreen2"));
+        QCOMPARE(screen.palette().color(QPalette::Window), background);
+        QCOMPARE(screen.Label2->palette().color(QPalette::WindowText), text);
+        QCOMPARE(screen.Label1->palette().color(QPalette::WindowText), text);
+        QCOMPARE(screen.Label2->text(), ClosingScreen::messages().at(messageDraw));
+        QVERIFY(screen.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(screen.testAttribute(Qt::WA_ShowWithoutActivating));
+    }
+};
+
+QTEST_MAIN(TestClosingScreen)
+#include "test_closing_screen.moc"

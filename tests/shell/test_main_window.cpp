@@ -1,0 +1,146 @@
+// The main window on real widgets: load, the resize rules, and the three ways of closing it.
+#include "dictionary/keyword_list.h"
+#include "dictionary/search_panel.h"
+#include "platform/forms.h"
+#include "platform/link_label.h"
+#include "platform/twips.h"
+#include "shell/app.h"
+#include "shell/main_window.h"
+#include "support/fakes.h"
+#include "support/fixtures.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace seerlex;
+using namespace seerlex::test;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AppFolder> folder;
+    std::unique_ptr<FakeServices> fakes;
+
+    MainWindow* mdi() { return static_cast<MainWindow*>(forms().find(QStringLiteral("MDI"))); }
+
+private slots:
+    void initTestCase() { defineForms(); }
+    void init()
+    {
+        folder = std::make_unique<AppFolder>();
+        folder->writeDictionary(entriesFor({"Aura", "Aura Reading", "Human Aura"}));
+        fakes = std::make_unique<FakeServices>();
+        forms().show(QStringLiteral("frmMain"));
+        QVERIFY(QTest::qWaitForWindowExposed(mdi()));
+    }
+    void cleanup()
+    {
+        unloadAllForms();
+        fakes.reset();
+        folder.reset();
+    }
+
+    void showingThePaneBringsUpTheMainWindowWithItsKeywords()
+    {
+        QVERIFY(mdi()->isVisible());
+        QCOMPARE(mdi()->objectName(), QStringLiteral("MDI"));
+        QCOMPARE(mdi()->windowTitle(), QStringLiteral("Seerlex v1.10"));
+        QCOMPARE(mdi()->search()->lstKeys->items(), QStringList({"Aura", "Aura Reading", "Human Aura"}));
+        QVERIFY(mdi()->search()->optExact->isChecked());
+        QStringList keys;
+        for (QAction* a : mdi()->TB->actions())
+            keys << a->objectName();
+        QCOMPARE(keys, QStringList({"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
+        QVERIFY(mdi()->findChild<QObject*>(QStringLiteral("CD")));
+    }
+
+    void resizeRulesFollowTheOuterSize()
+    {
+        mdi()->resize(900, 700);
+        QTRY_COMPARE(mdi()->size(), QSize(900, 700));
+        const SearchPanel* p = mdi()->search();
+        const int H = outerHeightTwips(mdi());
+        const int W = outerWidthTwips(mdi());
+        QCOMPARE(p->lstKeys->height(), toPixels(H - 4850));
+        QCOMPARE(p->cmdDisplay->y(), p->lstKeys->y() + p->lstKeys->height());
+        QCOMPARE(p->cmdDisplay->height(), toPixels(500));
+        for (const QWidget* w : std::initializer_list<const QWidget*>{p->txtKey, p->lstKeys, p->cmdSearch, p->cmdDisplay})
+            QCOMPARE(w->x(), 0);
+        QCOMPARE(p->txtKey->width(), toPixels(2925 - 75));
+        QCOMPARE(p->lstKeys->width(), toPixels(2925 - 50));
+        QCOMPARE(p->cmdDisplay->width(), toPixels(2925 - 50));
+        QCOMPARE(mdi()->cmdDonate->x(), toPixels(W - 990 - 300));
+        QCOMPARE(mdi()->cmdExit->x(), toPixels(W - 990 - 300));
+        QCOMPARE(p->lstKeys->columnWidth(0), toPixels(2575));  // the column keeps its load width
+
+        // Widening moves both buttons by the same amount.
+        const int donate = mdi()->cmdDonate->x();
+        mdi()->resize(1000, 700);
+        QTRY_COMPARE(mdi()->cmdDonate->x(), donate + 100);
+        QCOMPARE(mdi()->cmdExit->x(), mdi()->cmdDonate->x());
+    }
+
+    void aWindowTooLowForTheListKeepsItsHeight()
+    {
+        mdi()->resize(900, 700);
+        QTRY_COMPARE(mdi()->size(), QSize(900, 700));
+        const int listHeight = mdi()->search()->lstKeys->height();
+        mdi()->resize(900, 300);  // H - 4850 < 0
+        QTRY_COMPARE(mdi()->size(), QSize(900, 300));
+        QVERIFY(outerHeightTwips(mdi()) < 4850);
+        const SearchPanel* p = mdi()->search();
+        QCOMPARE(p->lstKeys->height(), listHeight);
+        QCOMPARE(p->cmdDisplay->y(), p->lstKeys->y() + p->lstKeys->height());
+        QCOMPARE(mdi()->cmdExit->x(), toPixels(outerWidthTwips(mdi()) - 990 - 300));  // the other rules still ran
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void everyWayOfClosingLeadsToTheClosingScreen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Exit button") << "cmdExit";
+        QTest::newRow("File, Exit") << "mnuExit";
+    }
+    void everyWayOfClosingLeadsToTheClosingScreen()
+    {
+        QFETCH(QString, how);
+        QPointer<QWidget> pane = forms().find(QStringLiteral("frmMain"));
+        if (how == u"close")
+            mdi()->close();
+        else if (how == u"cmdExit")
+            QTest::mouseClick(mdi()->cmdExit, Qt::LeftButton);
+        else
+            mdi()->mnuExit->trigger();
+        QTRY_VERIFY(!pane);  // the pane went with its main window
+        QVERIFY(!forms().isLoaded(QStringLiteral("MDI")));
+        QWidget* closing = forms().find(QStringLiteral("frmNagScreen2"));
+        QVERIFY(closing);
+        QVERIFY(closing->isVisible());
+
+        QSignalSpy ended(&forms(), &Forms::allUnloaded);
+        QTest::mouseClick(closing->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].toInt(), 0);
+        QVERIFY(forms().empty());
+    }
+
+    void linksOpenTheirPages()
+    {
+        mdi()->cmdDonate->click();
+        mdi()->mnuDonate->trigger();
+        emit mdi()->Label3->clicked();
+        emit mdi()->Label61->clicked();
+        QCOMPARE(fakes->browser->opened.size(), 4u);
+        QCOMPARE(fakes->browser->opened[0], fakes->browser->opened[1]);
+        QVERIFY(fakes->browser->opened[0].path() == u"/donate.html");
+        QVERIFY(fakes->browser->opened[2].path() == u"/co-brand.html");
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,47 @@
+#include "fakes.h"
+
+#include "platform/services.h"
+
+namespace seerlex::test {
+
+MessageBox::Answer FakeMessageBox::show(const QString& text, Icon icon, Buttons buttons)
+{
+    shown.push_back({text, icon, buttons});
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    if (answers.empty())
+        return Answer::No;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QStringList FakeMessageBox::texts() const
+{
+    QStringList result;
+    for (const Shown& s : shown)
+        result << s.text;
+    return result;
+}
+
+FakeServices::FakeServices()
+{
+    auto m = std::make_unique<FakeMessageBox>();
+    auto b = std::make_unique<FakeBrowser>();
+    auto f = std::make_unique<FakeFileDialog>();
+    messages = m.get();
+    browser = b.get();
+    fileDialog = f.get();
+    services().messages = std::move(m);
+    services().browser = std::move(b);
+    services().fileDialog = std::move(f);
+}
+
+FakeServices::~FakeServices()
+{
+    services().messages = std::make_unique<QtMessageBox>();
+    services().browser = std::make_unique<DesktopBrowser>();
+    services().fileDialog = std::make_unique<QtFileDialog>();
+}
+
+}  // namespace seerlex::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/browser.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <vector>
+
+namespace seerlex::test {
+
+// Records every message instead of showing it; questions take the queued answers (No when none).
+class FakeMessageBox : public MessageBox {
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+    Answer show(const QString& text, Icon icon, Buttons buttons) override;
+
+    std::vector<Shown> shown;
+    std::deque<Answer> answers;
+    QStringList texts() const;
+};
+
+class FakeBrowser : public Browser {
+public:
+    void open(const QUrl& address) override { opened.push_back(address); }
+    std::vector<QUrl> opened;
+};
+
+class FakeFileDialog : public FileDialog {
+public:
+    QString getOpenFileName(QWidget*) override { return choice; }
+    QString choice;  // empty: the user cancels
+};
+
+// Puts the fakes in place for one test and takes them away after it.
+struct FakeServices {
+    FakeServices();
+    ~FakeServices();
+    FakeMessageBox* messages;
+    FakeBrowser* browser;
+    FakeFileDialog* fileDialog;
+};
+
+}  // namespace seerlex::test
