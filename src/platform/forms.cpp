@@ -11,7 +11,10 @@
 
 namespace seerlex {
 
-void Forms::define(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void Forms::define(const QString& name, Factory factory, Loader load)
+{
+    definitions_[name] = {std::move(factory), std::move(load)};
+}
 
 QWidget* Forms::find(const QString& name) const
 {
@@ -25,8 +28,8 @@ QWidget* Forms::get(const QString& name)
 {
     if (QWidget* form = find(name))
         return form;
-    const auto factory = factories_.find(name);
-    if (factory == factories_.end())
+    const auto definition = definitions_.find(name);
+    if (definition == definitions_.end())
         throw Error(QStringLiteral("There is no form named %1").arg(name));
     if (std::find(creating_.begin(), creating_.end(), name) != creating_.end())
         throw Error(QStringLiteral("The form %1 is referred to while it loads").arg(name));
@@ -34,7 +37,7 @@ QWidget* Forms::get(const QString& name)
     creating_.push_back(name);
     QWidget* form = nullptr;
     try {
-        form = factory->second();
+        form = definition->second.create();
     } catch (...) {
         creating_.pop_back();
         throw;
@@ -44,7 +47,10 @@ QWidget* Forms::get(const QString& name)
     frameOf(form)->setAttribute(Qt::WA_DeleteOnClose);
     entries_.push_back({name, form});
     connect(form, &QObject::destroyed, this, [this](QObject* gone) { forget(static_cast<QWidget*>(gone)); });
-    return form;
+    // A load that fails leaves the form loaded, as far as it got.
+    if (definition->second.load)
+        definition->second.load(form);
+    return find(name);
 }
 
 QWidget* Forms::frameOf(QWidget* form)
@@ -57,6 +63,8 @@ QWidget* Forms::frameOf(QWidget* form)
 void Forms::show(const QString& name)
 {
     QWidget* form = get(name);
+    if (!form)  // it unloaded itself while loading
+        return;
     QWidget* frame = frameOf(form);
     form->show();
     frame->show();
@@ -68,7 +76,11 @@ void Forms::show(const QString& name)
     frame->raise();
 }
 
-void Forms::hide(const QString& name) { frameOf(get(name))->hide(); }
+void Forms::hide(const QString& name)
+{
+    if (QWidget* form = get(name))
+        frameOf(form)->hide();
+}
 
 void Forms::unload(const QString& name)
 {

@@ -17,12 +17,15 @@ namespace seerlex {
 class Forms : public QObject {
     Q_OBJECT
 public:
-    // Creates the form, runs its load steps and returns it.
+    // Creates the form (and, in the one-step form, runs its load steps) and returns it.
     using Factory = std::function<QWidget*()>;
+    // The load steps, run once the form is in the collection, so that they may refer to it.
+    using Loader = std::function<void(QWidget*)>;
 
-    void define(const QString& name, Factory factory);
+    void define(const QString& name, Factory factory, Loader load = {});
 
-    // The loaded form, created first when it is not loaded.
+    // The loaded form, created first when it is not loaded; nullptr when its own load
+    // unloaded it again.
     QWidget* get(const QString& name);
     // The loaded form, or nullptr.
     QWidget* find(const QString& name) const;
@@ -56,7 +59,11 @@ private:
     void forget(const QWidget* form);
     static QWidget* frameOf(QWidget* form);
 
-    std::map<QString, Factory> factories_;
+    struct Definition {
+        Factory create;
+        Loader load;
+    };
+    std::map<QString, Definition> definitions_;
     std::vector<Entry> entries_;
     std::vector<QString> creating_;
     int exitStatus_ = 0;

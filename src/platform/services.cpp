@@ -8,6 +8,8 @@ Services::Services()
     : messages(std::make_unique<QtMessageBox>())
     , browser(std::make_unique<DesktopBrowser>())
     , fileDialog(std::make_unique<QtFileDialog>())
+    , clock(std::make_unique<SystemClock>())
+    , instance(std::make_unique<LockFileInstanceCheck>())
 {
 }
 

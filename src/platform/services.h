@@ -1,7 +1,9 @@
 #pragma once
 
 #include "browser.h"
+#include "clock.h"
 #include "file_dialog.h"
+#include "instance_check.h"
 #include "message_box.h"
 
 #include <memory>
@@ -17,6 +19,8 @@ struct Services {
     std::unique_ptr<MessageBox> messages;
     std::unique_ptr<Browser> browser;
     std::unique_ptr<FileDialog> fileDialog;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<InstanceCheck> instance;
 
     // The folder that holds the program, where its dictionary lies. Tests point it elsewhere.
     QString applicationFolder() const;

@@ -2,6 +2,7 @@
 
 #include "closing_screen.h"
 #include "main_window.h"
+#include "startup.h"
 
 #include "platform/forms.h"
 #include "web/definition_pane.h"
@@ -17,11 +18,9 @@ MainWindow* mainWindow() { return static_cast<MainWindow*>(forms().get(QStringLi
 
 void defineForms()
 {
-    forms().define(QStringLiteral("MDI"), [] {
-        auto* mdi = new MainWindow;
-        mdi->MDIForm_Load();
-        return mdi;
-    });
+    forms().define(
+        QStringLiteral("MDI"), [] { return new MainWindow; },
+        [](QWidget* form) { static_cast<MainWindow*>(form)->MDIForm_Load(); });
     forms().define(QStringLiteral("frmMain"), [] {
         MainWindow* mdi = mainWindow();
         auto* pane = new DefinitionPane;
@@ -29,6 +28,9 @@ void defineForms()
         return pane;
     });
     forms().define(QStringLiteral("frmNagScreen2"), [] { return new ClosingScreen; });
+    forms().define(
+        QStringLiteral("frmStartup"), [] { return new StartupForm; },
+        [](QWidget* form) { static_cast<StartupForm*>(form)->Form_Load(); });
 }
 
 void CloseAllForms(int exitStatus) { forms().closeAll(exitStatus); }
@@ -42,7 +44,7 @@ int runSeerlex(int argc, char** argv)
     QObject::connect(&forms(), &Forms::allUnloaded, &app, [](int status) { QCoreApplication::exit(status); });
 
     defineForms();
-    forms().show(QStringLiteral("frmMain"));
+    forms().get(QStringLiteral("frmStartup"));
     if (forms().empty())
         return forms().exitStatus();
     return QApplication::exec();

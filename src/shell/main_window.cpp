@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "about_box.h"
 #include "mod_help.h"
 
 #include "dictionary/keyword_list.h"
@@ -109,6 +110,7 @@ void MainWindow::buildMenus()
     connect(mnuOnline, &QAction::triggered, this, guarded([](bool) { OpenHelpPage(); }));
     connect(mnuVisit, &QAction::triggered, this, guarded([](bool) { OpenHomePage(); }));
     connect(mnuUpdateSoftware, &QAction::triggered, this, guarded([](bool) { OpenDownloadPage(); }));
+    connect(mnuAbout, &QAction::triggered, this, guarded([this](bool) { AboutBox::showModal(this); }));
     connect(mnuDonate, &QAction::triggered, this, guarded([](bool) { OpenDonatePage(); }));
 }
 

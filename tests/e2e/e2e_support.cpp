@@ -41,13 +41,17 @@ void pressKeys(const QString& window, const QString& keys)
 
 Program::Program(const QString& folder)
 {
+    // Settings and the instance lock of the test's own, shared by every program it starts.
     static QTemporaryDir settings;
+    static QTemporaryDir runtime;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QDir(folder).filePath(QStringLiteral("seerlex")), {});
+    process_.waitForStarted();
 }
 
 Program::~Program()

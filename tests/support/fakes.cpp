@@ -29,6 +29,12 @@ FakeServices::FakeServices()
     auto m = std::make_unique<FakeMessageBox>();
     auto b = std::make_unique<FakeBrowser>();
     auto f = std::make_unique<FakeFileDialog>();
+    auto c = std::make_unique<FakeClock>();
+    auto i = std::make_unique<FakeInstanceCheck>();
+    clock = c.get();
+    instance = i.get();
+    services().clock = std::move(c);
+    services().instance = std::move(i);
     messages = m.get();
     browser = b.get();
     fileDialog = f.get();
@@ -42,6 +48,8 @@ FakeServices::~FakeServices()
     services().messages = std::make_unique<QtMessageBox>();
     services().browser = std::make_unique<DesktopBrowser>();
     services().fileDialog = std::make_unique<QtFileDialog>();
+    services().clock = std::make_unique<SystemClock>();
+    services().instance = std::make_unique<LockFileInstanceCheck>();
 }
 
 }  // namespace seerlex::test

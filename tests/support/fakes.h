@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/instance_check.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 
@@ -39,6 +41,18 @@ public:
     QString choice;  // empty: the user cancels
 };
 
+class FakeClock : public Clock {
+public:
+    QDate today() const override { return date; }
+    QDate date{2026, 12, 12};
+};
+
+class FakeInstanceCheck : public InstanceCheck {
+public:
+    bool anotherRunning() override { return running; }
+    bool running = false;
+};
+
 // Puts the fakes in place for one test and takes them away after it.
 struct FakeServices {
     FakeServices();
@@ -46,6 +60,8 @@ struct FakeServices {
     FakeMessageBox* messages;
     FakeBrowser* browser;
     FakeFileDialog* fileDialog;
+    FakeClock* clock;
+    FakeInstanceCheck* instance;
 };
 
 }  // namespace seerlex::test

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace seerlex {
+
+// The per-user settings store: an INI file named after the executable
+// ($XDG_CONFIG_HOME/<name>/<name>.ini). A missing key reads as the empty text;
+// a store that cannot be read or written is an Error.
+QString GetSetting(const QString& section, const QString& key);
+void SaveSetting(const QString& section, const QString& key, const QString& value);
+
+}  // namespace seerlex

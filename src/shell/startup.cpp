@@ -1,0 +1,44 @@
+#include "startup.h"
+
+#include "app.h"
+#include "update_reminder.h"
+
+#include "dictionary/mod_db.h"
+#include "platform/forms.h"
+#include "platform/services.h"
+#include "platform/steps.h"
+
+#include <QFileInfo>
+
+namespace seerlex {
+
+StartupForm::StartupForm() { setObjectName(QStringLiteral("frmStartup")); }
+
+void StartupForm::Form_Load()
+{
+    // Each step that fails is passed over; only the two checks can end the program here.
+    bool refused = false;
+    skipFailing([&] {
+        if (!QFileInfo(dictionaryPath()).isFile()) {
+            refused = true;
+            services().messages->inform(QStringLiteral("Files Needed To Run Seerlex Is Missing\rPlease Reinstall Software."));
+        }
+    });
+    if (!refused) {
+        skipFailing([&] {
+            if (services().instance->anotherRunning()) {
+                refused = true;
+                services().messages->inform(QStringLiteral("Application is already running"));
+            }
+        });
+    }
+    if (refused) {
+        CloseAllForms(kRefused);
+        return;
+    }
+    skipFailing([] { RemindOfUpdate(); });
+    skipFailing([] { forms().show(QStringLiteral("frmMain")); });
+    skipFailing([this] { hide(); });
+}
+
+}  // namespace seerlex

@@ -1,0 +1,55 @@
+#include "update_reminder.h"
+
+#include "mod_help.h"
+#include "scrambler.h"
+
+#include "platform/error.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+#include <QLocale>
+
+namespace seerlex {
+
+namespace {
+const QString kSection = QStringLiteral("Settings");
+
+QString shortFormatWithFullYear()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+void storeToday()
+{
+    SaveSetting(kSection, ScrambleText(QStringLiteral("Duration")), ScrambleText(dateText(services().clock->today())));
+}
+}  // namespace
+
+QString dateText(const QDate& date) { return QLocale().toString(date, shortFormatWithFullYear()); }
+
+QDate dateFromText(const QString& text) { return QLocale().toDate(text, shortFormatWithFullYear()); }
+
+void RemindOfUpdate()
+{
+    const QString stored = UnscrambleText(GetSetting(kSection, ScrambleText(QStringLiteral("Duration"))));
+    if (stored.isEmpty()) {
+        storeToday();
+        return;
+    }
+    const QDate last = dateFromText(stored);
+    if (!last.isValid())
+        throw Error(QStringLiteral("Type mismatch: \"%1\" is no date").arg(stored));
+    const qint64 days = services().clock->today().daysTo(last);
+    if (days >= -14 && days <= 14)
+        return;
+    const bool yes = services().messages->askYesNo(
+        QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"));
+    storeToday();
+    if (yes)
+        OpenDownloadPage();
+}
+
+}  // namespace seerlex
