@@ -18,12 +18,13 @@ QString xdotool(const QStringList& args, int timeoutMs)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QStringList waitForWindows(const QString& title, int timeoutMs)
+QStringList waitForWindows(qint64 pid, const QString& title, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+        const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(pid),
+                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
                                       5000);
         if (!found.isEmpty())

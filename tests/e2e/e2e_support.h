@@ -9,8 +9,9 @@ namespace seerlex::e2e {
 // Runs xdotool on the test's display and returns what it printed (trimmed); empty on failure.
 QString xdotool(const QStringList& args, int timeoutMs = 20000);
 
-// The visible top-level windows whose title is exactly `title`, waiting up to the timeout for one.
-QStringList waitForWindows(const QString& title, int timeoutMs = 30000);
+// The visible top-level windows of a process whose title is exactly `title`, waiting up to the
+// timeout for one.
+QStringList waitForWindows(qint64 pid, const QString& title, int timeoutMs = 30000);
 
 // Gives the window the keyboard focus and types a key chord such as "alt+x".
 void pressKeys(const QString& window, const QString& keys);
@@ -21,6 +22,10 @@ public:
     explicit Program(const QString& folder);
     ~Program();
     QProcess& process() { return process_; }
+    QStringList waitForWindows(const QString& title, int timeoutMs = 30000)
+    {
+        return e2e::waitForWindows(process_.processId(), title, timeoutMs);
+    }
     bool waitForEnd(int timeoutMs = 30000);
 
 private:

@@ -46,11 +46,11 @@ private slots:
     void theProgramEndsThroughTheClosingScreen()
     {
         Program seerlex(QStringLiteral(SEERLEX_BIN));
-        QStringList windows = waitForWindows(QStringLiteral("Seerlex v1.10"));
+        QStringList windows = seerlex.waitForWindows(QStringLiteral("Seerlex v1.10"));
         QVERIFY2(!windows.isEmpty(), "the main window did not appear");
         pressKeys(windows.first(), QStringLiteral("alt+x"));  // E&xit on the bottom panel
 
-        QTRY_VERIFY_WITH_TIMEOUT((windows = waitForWindows(QStringLiteral("Seerlex v1.10"), 1000)).size() == 1
+        QTRY_VERIFY_WITH_TIMEOUT((windows = seerlex.waitForWindows(QStringLiteral("Seerlex v1.10"), 1000)).size() == 1
                                      && xdotool({QStringLiteral("getwindowgeometry"), windows.first()})
                                             .contains(QStringLiteral("483x263")),
                                  20000);

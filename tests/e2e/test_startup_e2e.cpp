@@ -16,7 +16,7 @@ class TestStartupE2e : public QObject {
     // Answers the message box "Seerlex" with Enter and returns the program's exit status.
     static int answerMessageAndWait(Program& program)
     {
-        const QStringList boxes = waitForWindows(QStringLiteral("Seerlex"));
+        const QStringList boxes = program.waitForWindows(QStringLiteral("Seerlex"));
         if (boxes.isEmpty())
             return -100;
         pressKeys(boxes.first(), QStringLiteral("Return"));
@@ -36,7 +36,7 @@ private slots:
     void oneInstanceAtATimeAndAMissingDictionaryFirst()
     {
         auto first = std::make_unique<Program>(install.path());
-        QVERIFY2(!waitForWindows(QStringLiteral("Seerlex v1.10")).isEmpty(), "the first instance did not open");
+        QVERIFY2(!first->waitForWindows(QStringLiteral("Seerlex v1.10")).isEmpty(), "the first instance did not open");
 
         // The dictionary gone: the missing-files message, even though another instance runs.
         QVERIFY(QFile::rename(dictionary(), dictionary() + QStringLiteral(".away")));
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(first->waitForEnd());
         first.reset();
         Program third(install.path());
-        QVERIFY2(!waitForWindows(QStringLiteral("Seerlex v1.10")).isEmpty(), "a start after a crash was refused");
+        QVERIFY2(!third.waitForWindows(QStringLiteral("Seerlex v1.10")).isEmpty(), "a start after a crash was refused");
     }
 };
 
