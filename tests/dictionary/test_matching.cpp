@@ -1,0 +1,73 @@
+// The matching core: which keys a search lists for a box text.
+#include "dictionary/mod_dict.h"
+
+#include <QtTest>
+
+using namespace seerlex;
+
+namespace {
+const QStringList kKeys = {"Aura", "Aura Reading", "Human Aura", "Ångström Light", "", "Zener Cards", "Paranormal"};
+
+QStringList listed(SearchMode mode, const QString& box)
+{
+    const KeyMatcher matcher(mode, box);
+    QStringList result;
+    for (const QString& key : kKeys)
+        if (matcher.matches(key))
+            result << key;
+    return result;
+}
+}  // namespace
+
+class TestMatching : public QObject {
+    Q_OBJECT
+private slots:
+    void searches_data()
+    {
+        QTest::addColumn<bool>("wildcard");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all = {"Aura", "Aura Reading", "Human Aura", "Ångström Light", "Zener Cards", "Paranormal"};
+        QTest::newRow("exact is a prefix test") << false << "AURA" << QStringList{"Aura", "Aura Reading"};
+        QTest::newRow("exact trims spaces only") << false << "  aura  " << QStringList{"Aura", "Aura Reading"};
+        QTest::newRow("exact keeps a tab") << false << "\taura" << QStringList{};
+        QTest::newRow("term longer than the key") << false << "aura readings" << QStringList{};
+        QTest::newRow("exact, empty term: every key") << false << "   " << QStringList(kKeys);
+        QTest::newRow("exact, Unicode case") << false << "ång" << QStringList{"Ångström Light"};
+        QTest::newRow("wildcard is a substring test") << true << "aura" << QStringList{"Aura", "Aura Reading", "Human Aura"};
+        QTest::newRow("asterisks are removed, not gaps") << true << "a*ra" << QStringList{"Paranormal"};
+        QTest::newRow("around the term") << true << "*CARD*" << QStringList{"Zener Cards"};
+        QTest::newRow("a lone asterisk: every non-empty key") << true << "*" << all;
+        QTest::newRow("several asterisks") << true << "***" << all;
+        QTest::newRow("wildcard does not trim") << true << " aura" << QStringList{"Human Aura"};
+        QTest::newRow("wildcard, Unicode case") << true << "STRÖM" << QStringList{"Ångström Light"};
+        QTest::newRow("no match") << true << "xyz" << QStringList{};
+    }
+    void searches()
+    {
+        QFETCH(bool, wildcard);
+        QFETCH(QString, box);
+        QFETCH(QStringList, expected);
+        QCOMPARE(listed(wildcard ? SearchMode::WildCard : SearchMode::Exact, box), expected);
+    }
+
+    void stripWildcards()
+    {
+        QCOMPARE(StripWildcards(QStringLiteral("*ura*")), QStringLiteral("ura"));
+        QCOMPARE(StripWildcards(QStringLiteral("a*ra")), QStringLiteral("ara"));
+        QCOMPARE(StripWildcards(QStringLiteral("*")), QString());
+        QCOMPARE(KeyMatcher(SearchMode::WildCard, QStringLiteral(" A*ra")).term(), QStringLiteral(" ara"));
+    }
+
+    void sameTermIsWholeAndCaseBlind()
+    {
+        QVERIFY(sameTerm(QStringLiteral("Aura Reading"), QStringLiteral("aura reading")));
+        QVERIFY(sameTerm(QStringLiteral("ÅNGSTRÖM"), QStringLiteral("ångström")));
+        QVERIFY(!sameTerm(QStringLiteral("Aura "), QStringLiteral("aura")));  // keys are not trimmed
+        QVERIFY(!sameTerm(QStringLiteral("Aura Reading"), QStringLiteral("aura")));
+        QVERIFY(!sameTerm(QString(), QStringLiteral("aura")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMatching)
+#include "test_matching.moc"
