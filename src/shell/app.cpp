@@ -8,6 +8,7 @@
 #include "web/definition_pane.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMdiArea>
 
 namespace seerlex {
@@ -15,6 +16,14 @@ namespace seerlex {
 namespace {
 MainWindow* mainWindow() { return static_cast<MainWindow*>(forms().get(QStringLiteral("MDI"))); }
 }  // namespace
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/seerlex-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 void defineForms()
 {
@@ -39,6 +48,9 @@ int runSeerlex(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("seerlex"));
+    QApplication::setWindowIcon(programIcon());
+    // Wayland desktops find the icon through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("seerlex"));
     // The program ends when its last form is unloaded, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&forms(), &Forms::allUnloaded, &app, [](int status) { QCoreApplication::exit(status); });

@@ -1,6 +1,11 @@
 #pragma once
 
+class QIcon;
+
 namespace seerlex {
+
+// The program's icon, in every size it ships.
+QIcon programIcon();
 
 // Tells the forms runtime how each form of the program is made.
 void defineForms();
