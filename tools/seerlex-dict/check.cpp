@@ -36,7 +36,7 @@ Findings inspect(const QString& path)
     try {
         found.problems = cn->IntegrityCheck();
     } catch (const Error& error) {
-        found.problems << QStringLiteral("not an SQLite database: %1").arg(error.text());
+        found.problems << QStringLiteral("SQLite's integrity check failed: %1").arg(error.text());
         return found;
     }
     if (!found.problems.isEmpty())
