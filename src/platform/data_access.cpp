@@ -85,6 +85,21 @@ std::shared_ptr<ConnectionState> Connection::state() const
 
 void Connection::Execute(const QString& sql) { exec(state()->database(), sql); }
 
+QStringList Connection::IntegrityCheck()
+{
+    QSqlQuery query(state()->database());
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        throw Error(errorText(query.lastError()));
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (query.lastError().isValid())
+        throw Error(errorText(query.lastError()));
+    if (problems == QStringList{QStringLiteral("ok")})
+        problems.clear();
+    return problems;
+}
+
 void Connection::BeginTrans() { exec(state()->database(), QStringLiteral("BEGIN IMMEDIATE")); }
 void Connection::CommitTrans() { exec(state()->database(), QStringLiteral("COMMIT")); }
 void Connection::RollbackTrans() { exec(state()->database(), QStringLiteral("ROLLBACK")); }

@@ -52,6 +52,10 @@ public:
     // Runs a statement that returns no rows.
     void Execute(const QString& sql);
 
+    // SQLite's own check of the whole file: what it finds wrong, nothing when the file is sound.
+    // A file that is no database at all is an Error.
+    QStringList IntegrityCheck();
+
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();

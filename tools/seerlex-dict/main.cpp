@@ -1,61 +1,34 @@
-// seerlex-dict: the dictionary maintainer's tool.
-#include "source_file.h"
+// seerlex-dict: the dictionary maintainer's tool. This file only finds the command and runs it.
+#include "command.h"
 
-#include "dictionary/dictionary_file.h"
 #include "platform/error.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include <cstdio>
-#include <functional>
-#include <map>
+#include <vector>
 
 namespace seerlex {
 namespace {
 
-constexpr int kUsageError = 2;
-
-struct Command {
-    const char* synopsis;
-    const char* help;
-    std::function<int(const QStringList& args)> run;
-};
-
-void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
-
-// Splits "--flag" options from the positional arguments; unknown options are a usage error.
-bool takeFlag(QStringList& args, const QString& flag)
+const std::vector<Command>& commands()
 {
-    return args.removeAll(flag) > 0;
-}
-
-int build(QStringList args)
-{
-    const bool force = takeFlag(args, QStringLiteral("--force"));
-    if (args.size() != 2)
-        return kUsageError;
-    writeDictionaryFile(args[1], readSource(args[0]), kBaseMarker, force);
-    return 0;
-}
-
-const std::map<QString, Command>& commands()
-{
-    static const std::map<QString, Command> table = {
-        {QStringLiteral("build"),
-         {"build [--force] SOURCE OUTPUT",
-          "Builds a dictionary file from its text source (one \"Key<TAB>Link\" a line).\n"
-          "Refuses to overwrite OUTPUT unless --force is given.",
-          build}},
-    };
+    static const std::vector<Command> table = {buildCommand(), checkCommand(), dumpCommand(), makeUpdateCommand()};
     return table;
+}
+
+void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+
+QString synopsis(const Command& command)
+{
+    return QStringLiteral("seerlex-dict %1 %2").arg(command.name, command.arguments);
 }
 
 void usage(FILE* stream)
 {
     print(stream, QStringLiteral("Usage: seerlex-dict COMMAND [ARGS]\n\nCommands:\n"));
-    for (const auto& [name, command] : commands())
-        print(stream, QStringLiteral("  %1\n").arg(QLatin1String(command.synopsis)));
+    for (const Command& command : commands())
+        print(stream, QStringLiteral("  %1 %2\n").arg(command.name, command.arguments));
     print(stream, QStringLiteral("\n'seerlex-dict COMMAND --help' describes one command.\n"));
 }
 
@@ -65,25 +38,27 @@ int run(QStringList args)
         usage(args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? kUsageError : 0;
     }
-    const auto found = commands().find(args.takeFirst());
+    const QString name = args.takeFirst();
+    const auto found = std::find_if(commands().begin(), commands().end(),
+                                    [&](const Command& command) { return command.name == name; });
     if (found == commands().end()) {
+        print(stderr, QStringLiteral("seerlex-dict: no command \"%1\"\n\n").arg(name));
         usage(stderr);
         return kUsageError;
     }
-    const Command& command = found->second;
+    const Command& command = *found;
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        print(stdout, QStringLiteral("Usage: seerlex-dict %1\n\n%2\n")
-                          .arg(QLatin1String(command.synopsis), QLatin1String(command.help)));
+        print(stdout, QStringLiteral("Usage: %1\n\n%2\n").arg(synopsis(command), command.help));
         return 0;
     }
     try {
         const int status = command.run(args);
         if (status == kUsageError)
-            print(stderr, QStringLiteral("Usage: seerlex-dict %1\n").arg(QLatin1String(command.synopsis)));
+            print(stderr, QStringLiteral("Usage: %1\n").arg(synopsis(command)));
         return status;
     } catch (const Error& error) {
         print(stderr, QStringLiteral("seerlex-dict: %1\n").arg(error.text()));
-        return 1;
+        return kFailed;
     }
 }
 

@@ -3,8 +3,26 @@
 #include "platform/error.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace seerlex {
+namespace {
+
+QString decodeUtf8(const QByteArray& bytes, bool& ok)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    ok = !decoder.hasError();
+    return text;
+}
+
+// A field that reads back as itself: not empty, no tab, no line break.
+bool writable(const QString& field)
+{
+    return !field.isEmpty() && !field.contains(u'\t') && !field.contains(u'\n') && !field.contains(u'\r');
+}
+
+}  // namespace
 
 std::vector<Entry> readSource(const QString& path)
 {
@@ -23,7 +41,12 @@ std::vector<Entry> readSource(const QString& path)
         const QList<QByteArray> fields = lines[n].split('\t');
         if (fields.size() != 2 || fields[0].isEmpty() || fields[1].isEmpty() || lines[n].contains('\r'))
             throw Error(QStringLiteral("%1:%2: expected \"Key<TAB>Link\"").arg(path).arg(n + 1));
-        entries.push_back({QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1])});
+        bool keyOk = false;
+        bool linkOk = false;
+        Entry entry{decodeUtf8(fields[0], keyOk), decodeUtf8(fields[1], linkOk)};
+        if (!keyOk || !linkOk)
+            throw Error(QStringLiteral("%1:%2: not valid UTF-8").arg(path).arg(n + 1));
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
@@ -31,8 +54,14 @@ std::vector<Entry> readSource(const QString& path)
 QByteArray formatSource(const std::vector<Entry>& entries)
 {
     QByteArray out;
-    for (const Entry& entry : entries)
+    for (size_t row = 0; row < entries.size(); ++row) {
+        const Entry& entry = entries[row];
+        if (!writable(entry.key) || !writable(entry.link))
+            throw Error(QStringLiteral("Row %1 cannot be written as a source line: its Key or Link is empty "
+                                       "or holds a tab or a line break")
+                            .arg(row + 1));
         out += entry.key.toUtf8() + '\t' + entry.link.toUtf8() + '\n';
+    }
     return out;
 }
 

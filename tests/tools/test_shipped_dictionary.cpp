@@ -1,0 +1,88 @@
+// The shipped dictionary: its text source is well formed, and the build holds exactly that source.
+#include "source_file.h"
+
+#include "dictionary/mod_db.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QUrl>
+#include <QtTest>
+
+using namespace seerlex;
+
+class TestShippedDictionary : public QObject {
+    Q_OBJECT
+    std::vector<Entry> source;
+
+    static QString where(size_t index, const Entry& entry)
+    {
+        return QStringLiteral("line %1 (\"%2\")").arg(index + 1).arg(entry.key);
+    }
+
+private slots:
+    void initTestCase() { source = readSource(QStringLiteral(SEERLEX_SOURCE)); }
+
+    void everyRowIsAReadableEntry()
+    {
+        QVERIFY2(source.size() >= 600, qPrintable(QString::number(source.size())));
+        for (size_t i = 0; i < source.size(); ++i) {
+            const Entry& entry = source[i];
+            QVERIFY2(entry.key.trimmed() == entry.key, qPrintable(where(i, entry) + QStringLiteral(": outer spaces in Key")));
+            QVERIFY2(entry.link.trimmed() == entry.link, qPrintable(where(i, entry) + QStringLiteral(": outer spaces in Link")));
+            const QUrl url(entry.link, QUrl::StrictMode);
+            QVERIFY2(url.isValid() && url.scheme() == u"https" && !url.host().isEmpty(),
+                     qPrintable(where(i, entry) + QStringLiteral(": not an https address: ") + entry.link));
+        }
+    }
+
+    void linksAreDistinct()
+    {
+        QHash<QString, size_t> seen;
+        for (size_t i = 0; i < source.size(); ++i) {
+            const auto previous = seen.constFind(source[i].link);
+            if (previous != seen.cend())
+                QFAIL(qPrintable(where(i, source[i]) + QStringLiteral(" repeats the Link of line %1").arg(*previous + 1)));
+            seen.insert(source[i].link, i);
+        }
+    }
+
+    // The order of the rows: Keys compared after case folding, UTF-16 unit by unit, each
+    // strictly after the one before (so no two Keys differ by case alone).
+    void keysAreInOrderWithoutRegardToCase()
+    {
+        for (size_t i = 1; i < source.size(); ++i)
+            QVERIFY2(source[i - 1].key.toCaseFolded() < source[i].key.toCaseFolded(),
+                     qPrintable(where(i, source[i]) + QStringLiteral(" is not after \"%1\"").arg(source[i - 1].key)));
+    }
+
+    void theExamplesArePresent()
+    {
+        QStringList keys;
+        for (const Entry& entry : source)
+            keys << entry.key;
+        for (const QString& key : {QStringLiteral("Aura"), QStringLiteral("Aura Reading"), QStringLiteral("Human Aura")})
+            QVERIFY2(keys.contains(key), qPrintable(key));
+    }
+
+    void theBuiltFileHoldsTheSource()
+    {
+        const QString built = QStringLiteral(SEERLEX_DICTIONARY);
+        QCOMPARE(readDictionaryFile(built), source);
+        const Dictionary d = openTable(built);
+        for (int i = 0; i < d.rs->RecordCount(); ++i, d.rs->MoveNext())
+            QCOMPARE(d.rs->Text(QStringLiteral("Names")), std::optional<QString>(kBaseMarker));
+
+        // Round trip through the tool: dump gives the source back byte for byte.
+        QProcess dump;
+        dump.start(QStringLiteral(SEERLEX_DICT), {QStringLiteral("dump"), built});
+        QVERIFY(dump.waitForFinished(30000));
+        QCOMPARE(dump.exitCode(), 0);
+        QFile file(QStringLiteral(SEERLEX_SOURCE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(dump.readAllStandardOutput(), file.readAll());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShippedDictionary)
+#include "test_shipped_dictionary.moc"

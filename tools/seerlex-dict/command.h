@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dictionary/dictionary_file.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace seerlex {
+
+// Exit statuses: 0 done, 1 the command failed (bad input, a damaged file), 2 wrong usage.
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+// One command of the tool. `run` gets the arguments after the command's name; it returns an
+// exit status and reports failures by throwing Error.
+struct Command {
+    QString name;
+    QString arguments;  // the synopsis after the name
+    QString help;
+    std::function<int(QStringList args)> run;
+};
+
+Command buildCommand();
+Command dumpCommand();
+Command makeUpdateCommand();
+Command checkCommand();
+
+// Removes the option from the arguments and says whether it was there.
+bool takeFlag(QStringList& args, const QString& flag);
+// Whether the arguments still hold an option, which the command did not take and so does not know.
+bool hasOption(const QStringList& args);
+
+// The path must name an existing file; otherwise an Error says so.
+void requireFile(const QString& path);
+// Every entry of a dictionary or update file, with errors that name the file.
+std::vector<Entry> readDictionary(const QString& path);
+
+// Writes the bytes to standard output as they are; an Error when they cannot all be written.
+void writeOut(const QByteArray& bytes);
+
+}  // namespace seerlex
