@@ -28,3 +28,6 @@ XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime "$root/usr/bin/
 pid=$!
 timeout 60 xdotool search --sync --pid "$pid" --onlyvisible --name '^Seerlex v1\.10$' >/dev/null
 echo "installed program opened its main window"
+
+# The maintainer's tool, as installed, finds the installed dictionary sound.
+"$root/usr/bin/seerlex-dict" check "$root/usr/lib/seerlex/psychic.dll"
