@@ -2,6 +2,7 @@
 #include "bench_dictionary.h"
 
 #include "dictionary/keyword_list.h"
+#include "dictionary/mod_db.h"
 #include "dictionary/search_panel.h"
 #include "platform/services.h"
 
@@ -23,6 +24,17 @@ void BM_FloorBareSqliteKeys(benchmark::State& state)
         benchmark::DoNotOptimize(bench::bareKeys(path));
 }
 BENCHMARK(BM_FloorBareSqliteKeys)->Unit(benchmark::kMillisecond);
+
+// Where the time of a fill goes: opening the recordset reads every row.
+void BM_OpenRecordset(benchmark::State& state)
+{
+    const QString path = bench::generatedDictionary(bench::kFullSize);
+    for (auto _ : state) {
+        const Dictionary d = openTable(path);
+        benchmark::DoNotOptimize(d.rs->RecordCount());
+    }
+}
+BENCHMARK(BM_OpenRecordset)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFill(benchmark::State& state)
 {

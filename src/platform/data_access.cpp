@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 namespace seerlex {
 
@@ -19,6 +22,14 @@ namespace {
 QString errorText(const QSqlError& error)
 {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw Error(QStringLiteral("The database driver is not SQLite"));
+    return *static_cast<sqlite3* const*>(handle.data());
 }
 
 QString uniqueConnectionName()
@@ -113,25 +124,41 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     if (open_)
         throw Error(QStringLiteral("Operation is not allowed when the object is open"));
     auto connection = activeConnection.state();
-    QSqlQuery query(connection->database());
-    query.setForwardOnly(true);
-    if (!query.exec(source))
-        throw Error(errorText(query.lastError()));
+    sqlite3* db = sqliteHandle(connection->database());
 
-    const QSqlRecord record = query.record();
+    // The whole result is read here, straight from SQLite: this is the client-side cursor.
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = source.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+
+    const int width = sqlite3_column_count(statement);
     QStringList fields;
-    for (int i = 0; i < record.count(); ++i)
-        fields << record.fieldName(i);
-    const int width = int(fields.size());
-    std::vector<QVariant> cells;
+    for (int i = 0; i < width; ++i)
+        fields << QString::fromUtf8(sqlite3_column_name(statement, i));
+    std::string bytes;
+    std::vector<Cell> cells;
     int rows = 0;
-    while (query.next()) {
-        for (int i = 0; i < width; ++i)
-            cells.push_back(query.value(i));
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int i = 0; i < width; ++i) {
+            Cell cell;
+            cell.type = sqlite3_column_type(statement, i);
+            if (cell.type != SQLITE_NULL) {
+                const auto* data = cell.type == SQLITE_BLOB
+                    ? static_cast<const char*>(sqlite3_column_blob(statement, i))
+                    : reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                cell.offset = qsizetype(bytes.size());
+                cell.length = sqlite3_column_bytes(statement, i);
+                bytes.append(data ? data : "", size_t(cell.length));
+            }
+            cells.push_back(cell);
+        }
         ++rows;
     }
-    if (query.lastError().isValid())
-        throw Error(errorText(query.lastError()));
+    if (step != SQLITE_DONE)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
 
     static const QRegularExpression plainSelect(QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\w+)\s*;?\s*$)"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -140,6 +167,7 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     connection_ = std::move(connection);
     lockType_ = lockType;
     fields_ = std::move(fields);
+    bytes_ = std::move(bytes);
     cells_ = std::move(cells);
     rows_ = rows;
     current_ = rows_ > 0 ? 0 : -1;
@@ -188,21 +216,34 @@ bool Recordset::hasField(const QString& name) const
                        [&](const QString& f) { return f.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
-QVariant Recordset::Field(const QString& name) const
+const Recordset::Cell& Recordset::currentCell(const QString& name) const
 {
     requireOpen();
     const int index = fieldIndex(name);
     if (current_ < 0 || current_ >= rows_)
         throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
-    return cells_[size_t(current_) * fields_.size() + index];
+    return cells_[size_t(current_) * size_t(fields_.size()) + size_t(index)];
+}
+
+QVariant Recordset::Field(const QString& name) const
+{
+    const Cell& cell = currentCell(name);
+    const char* data = bytes_.data() + cell.offset;
+    switch (cell.type) {
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER: return QByteArray::fromRawData(data, cell.length).toLongLong();
+    case SQLITE_FLOAT: return QByteArray::fromRawData(data, cell.length).toDouble();
+    case SQLITE_BLOB: return QByteArray(data, cell.length);
+    default: return QString::fromUtf8(data, cell.length);
+    }
 }
 
 std::optional<QString> Recordset::Text(const QString& name) const
 {
-    const QVariant value = Field(name);
-    if (value.isNull() || value.typeId() == QMetaType::QByteArray)
+    const Cell& cell = currentCell(name);
+    if (cell.type == SQLITE_NULL || cell.type == SQLITE_BLOB)
         return std::nullopt;
-    return value.toString();
+    return QString::fromUtf8(bytes_.data() + cell.offset, cell.length);
 }
 
 void Recordset::AddNew()
@@ -246,10 +287,35 @@ void Recordset::Update()
             query.addBindValue(value);
     if (!query.exec())
         throw Error(errorText(query.lastError()));
-    for (QVariant& value : *pending_)
-        cells_.push_back(value.isValid() ? std::move(value) : QVariant());
+    for (const QVariant& value : *pending_)
+        append(value);
     pending_.reset();
     current_ = rows_++;
+}
+
+void Recordset::append(const QVariant& value)
+{
+    Cell cell;
+    QByteArray data;
+    if (value.isNull()) {
+        cell.type = SQLITE_NULL;
+    } else if (value.typeId() == QMetaType::QByteArray) {
+        cell.type = SQLITE_BLOB;
+        data = value.toByteArray();
+    } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+        cell.type = SQLITE_INTEGER;
+        data = QByteArray::number(value.toLongLong());
+    } else if (value.typeId() == QMetaType::Double) {
+        cell.type = SQLITE_FLOAT;
+        data = QByteArray::number(value.toDouble(), 'g', 17);
+    } else {
+        cell.type = SQLITE_TEXT;
+        data = value.toString().toUtf8();
+    }
+    cell.offset = qsizetype(bytes_.size());
+    cell.length = data.size();
+    bytes_.append(data.constData(), size_t(data.size()));
+    cells_.push_back(cell);
 }
 
 }  // namespace seerlex

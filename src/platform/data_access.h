@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QSqlDatabase;
@@ -98,14 +99,25 @@ public:
     void Update();
 
 private:
+    // A value as SQLite gave it; text and numbers are kept as UTF-8 and turned into Qt values
+    // only when read, so a command that reads one field pays for that field alone.
+    struct Cell {
+        qsizetype offset = 0;
+        qsizetype length = 0;
+        int type = 5;  // SQLITE_NULL
+    };
+
     int fieldIndex(const QString& name) const;
     void requireOpen() const;
+    const Cell& currentCell(const QString& name) const;
+    void append(const QVariant& value);
 
     std::shared_ptr<ConnectionState> connection_;
     QString table_;  // set when the source is a plain "select * from <table>"
     qint16 lockType_ = adLockReadOnly;
     QStringList fields_;
-    std::vector<QVariant> cells_;  // rows one after another, fields_.size() cells each
+    std::string bytes_;       // every cell's bytes, one after another
+    std::vector<Cell> cells_;  // rows one after another, fields_.size() cells each
     int rows_ = 0;
     int current_ = -1;  // -1 before MoveFirst; rows_ past the end
     bool open_ = false;
