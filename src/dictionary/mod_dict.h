@@ -1,10 +1,5 @@
 #pragma once
 
-#include <QString>
-
-namespace seerlex {
-
-// Removes leading and trailing space characters (code 32) only; tabs and other white space stay.
-QString trimSpaces(const QString& text);
-
-}  // namespace seerlex
+// modDict, term preparation. trimSpaces lives in the platform layer, since the web panes
+// prepare the search term the same way.
+#include "platform/trim_spaces.h"

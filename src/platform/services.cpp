@@ -8,6 +8,7 @@ Services::Services()
     : messages(std::make_unique<QtMessageBox>())
     , browser(std::make_unique<DesktopBrowser>())
     , fileDialog(std::make_unique<QtFileDialog>())
+    , online(std::make_unique<NetworkInterfaceQuery>())
 {
 }
 

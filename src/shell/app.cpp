@@ -4,7 +4,9 @@
 #include "main_window.h"
 
 #include "platform/forms.h"
+#include "platform/handlers.h"
 #include "web/definition_pane.h"
+#include "web/online_check.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -26,6 +28,8 @@ void defineForms()
         MainWindow* mdi = mainWindow();
         auto* pane = new DefinitionPane;
         mdi->client()->addSubWindow(pane);
+        // A failing load is reported and the pane stays, usable for the next navigation.
+        runHandler([pane] { pane->Form_Load(); });
         return pane;
     });
     forms().define(QStringLiteral("frmNagScreen2"), [] { return new ClosingScreen; });
@@ -42,6 +46,7 @@ int runSeerlex(int argc, char** argv)
     QObject::connect(&forms(), &Forms::allUnloaded, &app, [](int status) { QCoreApplication::exit(status); });
 
     defineForms();
+    CheckOnline();
     forms().show(QStringLiteral("frmMain"));
     if (forms().empty())
         return forms().exitStatus();

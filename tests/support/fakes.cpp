@@ -29,12 +29,20 @@ FakeServices::FakeServices()
     auto m = std::make_unique<FakeMessageBox>();
     auto b = std::make_unique<FakeBrowser>();
     auto f = std::make_unique<FakeFileDialog>();
+    auto o = std::make_unique<FakeOnlineQuery>();
     messages = m.get();
     browser = b.get();
     fileDialog = f.get();
+    online = o.get();
     services().messages = std::move(m);
     services().browser = std::move(b);
     services().fileDialog = std::move(f);
+    services().online = std::move(o);
+    services().webViews = [this](QWidget* parent) {
+        auto* view = new FakeWebView(parent);
+        webViews.push_back(view);
+        return view;
+    };
 }
 
 FakeServices::~FakeServices()
@@ -42,6 +50,8 @@ FakeServices::~FakeServices()
     services().messages = std::make_unique<QtMessageBox>();
     services().browser = std::make_unique<DesktopBrowser>();
     services().fileDialog = std::make_unique<QtFileDialog>();
+    services().online = std::make_unique<NetworkInterfaceQuery>();
+    services().webViews = nullptr;
 }
 
 }  // namespace seerlex::test

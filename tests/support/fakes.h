@@ -3,6 +3,10 @@
 #include "platform/browser.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/online_query.h"
+#include "support/fake_web_view.h"
+
+#include <QPointer>
 
 #include <QStringList>
 #include <QUrl>
@@ -39,6 +43,12 @@ public:
     QString choice;  // empty: the user cancels
 };
 
+class FakeOnlineQuery : public OnlineQuery {
+public:
+    bool isOnline() override { return online; }
+    bool online = true;
+};
+
 // Puts the fakes in place for one test and takes them away after it.
 struct FakeServices {
     FakeServices();
@@ -46,6 +56,10 @@ struct FakeServices {
     FakeMessageBox* messages;
     FakeBrowser* browser;
     FakeFileDialog* fileDialog;
+    FakeOnlineQuery* online;
+    // Every web view made while the fakes are in place, the newest last.
+    std::vector<QPointer<FakeWebView>> webViews;
+    FakeWebView* lastWebView() const { return webViews.empty() ? nullptr : webViews.back().data(); }
 };
 
 }  // namespace seerlex::test

@@ -1,4 +1,4 @@
-#include "mod_dict.h"
+#include "trim_spaces.h"
 
 namespace seerlex {
 
