@@ -24,7 +24,7 @@ namespace {
 // arguments reach the page only as JSON, never as script text. The script runs in its own
 // world, out of reach of the page's scripts, and reports {ok, result} or {ok: false, error}.
 const QString kScriptFrame = QStringLiteral(R"JS(
-(function (operation, args) {
+(function (args) {
   'use strict';
   function body() {
     if (!document.body) throw new Error('The page has no body');
@@ -46,12 +46,13 @@ const QString kScriptFrame = QStringLiteral(R"JS(
     return target === '' || target === '_self' || (target === '_top' && window.top === window)
         || (target === '_parent' && window.parent === window);
   }
+  var operation = %1;
   try {
     return {ok: true, result: operation.apply(null, args)};
   } catch (e) {
     return {ok: false, error: (e && e.message) || String(e)};
   }
-})(%1, %2)
+})(%2)
 )JS");
 
 const QString kSetBodyHTML = QStringLiteral("function (html) { body().innerHTML = html; }");

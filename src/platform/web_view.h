@@ -57,7 +57,8 @@ signals:
     void DownloadComplete();
 };
 
-// The web view on Qt WebEngine.
+// The web view on Qt WebEngine. The engine reports loads of the top-level page only, so its
+// DocumentComplete always names the view's own page.
 class EngineWebView : public WebView {
     Q_OBJECT
 public:

@@ -24,7 +24,7 @@ QStringList FakeMessageBox::texts() const
     return result;
 }
 
-FakeServices::FakeServices()
+FakeServices::FakeServices(WebViews kind)
 {
     auto m = std::make_unique<FakeMessageBox>();
     auto b = std::make_unique<FakeBrowser>();
@@ -38,11 +38,12 @@ FakeServices::FakeServices()
     services().browser = std::move(b);
     services().fileDialog = std::move(f);
     services().online = std::move(o);
-    services().webViews = [this](QWidget* parent) {
-        auto* view = new FakeWebView(parent);
-        webViews.push_back(view);
-        return view;
-    };
+    if (kind == WebViews::Fake)
+        services().webViews = [this](QWidget* parent) {
+            auto* view = new FakeWebView(parent);
+            webViews.push_back(view);
+            return view;
+        };
 }
 
 FakeServices::~FakeServices()

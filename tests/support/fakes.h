@@ -50,8 +50,10 @@ public:
 };
 
 // Puts the fakes in place for one test and takes them away after it.
+// Web views are fakes unless the test asks for the real ones.
 struct FakeServices {
-    FakeServices();
+    enum class WebViews { Fake, Real };
+    explicit FakeServices(WebViews webViews = WebViews::Fake);
     ~FakeServices();
     FakeMessageBox* messages;
     FakeBrowser* browser;
