@@ -187,7 +187,7 @@ private slots:
     {
         forms().show(QStringLiteral("frmMain"));
         QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
-        const QString tricky = QStringLiteral("</script><b>\"it's\"</b> \\n \\\" Ясновидение 霊視 ${x} `y`");
+        const QString tricky = QStringLiteral("</script><b>\"it's\"</b> \\n \\\" Ясновидение 霊視 ${x} `y` %1 %2");
         WB()->SetBodyHTML(searchFormDocument());
         WB()->SetElementValue(QStringLiteral("Q"), tricky);
         QTRY_COMPARE_WITH_TIMEOUT(fieldValue(QStringLiteral("q")), tricky, kPatience);
