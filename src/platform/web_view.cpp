@@ -214,3 +214,7 @@ void EngineWebView::loadingChanged(const QWebEngineLoadingInfo& info)
 }
 
 }  // namespace seerlex
+
+// Compiled here rather than with the library's other meta-object code, so that programs
+// without panes do not link the web engine.
+#include "moc_web_view.cpp"
