@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/trim_spaces.h"
+
 #include <QString>
 
 namespace seerlex {
 
 // Term preparation and matching: plain text functions, no window and no database, shared by
 // the search commands and the maintainer's tool. Lower-casing follows Unicode.
-
-// Removes leading and trailing space characters (code 32) only; tabs and other white space stay.
-QString trimSpaces(const QString& text);
 
 // The term with every "*" removed ('*ura*' gives 'ura'; a lone "*" gives the empty text).
 QString StripWildcards(const QString& term);

@@ -10,6 +10,7 @@ Services::Services()
     , fileDialog(std::make_unique<QtFileDialog>())
     , clock(std::make_unique<SystemClock>())
     , instance(std::make_unique<LockFileInstanceCheck>())
+    , online(std::make_unique<NetworkInterfaceQuery>())
 {
 }
 

@@ -5,6 +5,7 @@
 #include "startup.h"
 
 #include "platform/forms.h"
+#include "platform/handlers.h"
 #include "web/definition_pane.h"
 
 #include <QApplication>
@@ -30,12 +31,15 @@ void defineForms()
     forms().define(
         QStringLiteral("MDI"), [] { return new MainWindow; },
         [](QWidget* form) { static_cast<MainWindow*>(form)->MDIForm_Load(); });
-    forms().define(QStringLiteral("frmMain"), [] {
-        MainWindow* mdi = mainWindow();
-        auto* pane = new DefinitionPane;
-        mdi->client()->addSubWindow(pane);
-        return pane;
-    });
+    forms().define(
+        QStringLiteral("frmMain"),
+        [] {
+            auto* pane = new DefinitionPane;
+            mainWindow()->client()->addSubWindow(pane);
+            return pane;
+        },
+        // A failing load is reported and the pane stays, usable for the next navigation.
+        [](QWidget* form) { runHandler([form] { static_cast<DefinitionPane*>(form)->Form_Load(); }); });
     forms().define(QStringLiteral("frmNagScreen2"), [] { return new ClosingScreen; });
     forms().define(
         QStringLiteral("frmStartup"), [] { return new StartupForm; },

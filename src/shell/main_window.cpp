@@ -12,6 +12,7 @@
 #include "platform/sites.h"
 #include "platform/steps.h"
 #include "platform/twips.h"
+#include "web/navigation_toolbar.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -146,6 +147,8 @@ void MainWindow::buildToolbar()
         action->setObjectName(key);
         action->setToolTip(key);
     }
+    connect(TB, &QToolBar::actionTriggered, this,
+            guarded([](QAction* button) { TB_ButtonClick(button->objectName()); }));
 
     // The promotion strip and the advertising slot sit on the toolbar, right of the buttons.
     Picture1 = panel(TB, "Picture1");

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/steps.h"
+#include "web/online_check.h"
 
 #include <QFileInfo>
 
@@ -37,6 +38,7 @@ void StartupForm::Form_Load()
         return;
     }
     skipFailing([] { RemindOfUpdate(); });
+    skipFailing([] { CheckOnline(); });
     skipFailing([] { forms().show(QStringLiteral("frmMain")); });
     skipFailing([this] { hide(); });
 }

@@ -24,23 +24,32 @@ QStringList FakeMessageBox::texts() const
     return result;
 }
 
-FakeServices::FakeServices()
+FakeServices::FakeServices(WebViews kind)
 {
     auto m = std::make_unique<FakeMessageBox>();
     auto b = std::make_unique<FakeBrowser>();
     auto f = std::make_unique<FakeFileDialog>();
     auto c = std::make_unique<FakeClock>();
     auto i = std::make_unique<FakeInstanceCheck>();
-    clock = c.get();
-    instance = i.get();
-    services().clock = std::move(c);
-    services().instance = std::move(i);
+    auto o = std::make_unique<FakeOnlineQuery>();
     messages = m.get();
     browser = b.get();
     fileDialog = f.get();
+    clock = c.get();
+    instance = i.get();
+    online = o.get();
     services().messages = std::move(m);
     services().browser = std::move(b);
     services().fileDialog = std::move(f);
+    services().clock = std::move(c);
+    services().instance = std::move(i);
+    services().online = std::move(o);
+    if (kind == WebViews::Fake)
+        services().webViews = [this](QWidget* parent) {
+            auto* view = new FakeWebView(parent);
+            webViews.push_back(view);
+            return view;
+        };
 }
 
 FakeServices::~FakeServices()
@@ -50,6 +59,8 @@ FakeServices::~FakeServices()
     services().fileDialog = std::make_unique<QtFileDialog>();
     services().clock = std::make_unique<SystemClock>();
     services().instance = std::make_unique<LockFileInstanceCheck>();
+    services().online = std::make_unique<NetworkInterfaceQuery>();
+    services().webViews = nullptr;
 }
 
 }  // namespace seerlex::test

@@ -5,6 +5,10 @@
 #include "platform/instance_check.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/online_query.h"
+#include "support/fake_web_view.h"
+
+#include <QPointer>
 
 #include <QStringList>
 #include <QUrl>
@@ -53,15 +57,27 @@ public:
     bool running = false;
 };
 
+class FakeOnlineQuery : public OnlineQuery {
+public:
+    bool isOnline() override { return online; }
+    bool online = true;
+};
+
 // Puts the fakes in place for one test and takes them away after it.
+// Web views are fakes unless the test asks for the real ones.
 struct FakeServices {
-    FakeServices();
+    enum class WebViews { Fake, Real };
+    explicit FakeServices(WebViews webViews = WebViews::Fake);
     ~FakeServices();
     FakeMessageBox* messages;
     FakeBrowser* browser;
     FakeFileDialog* fileDialog;
     FakeClock* clock;
     FakeInstanceCheck* instance;
+    FakeOnlineQuery* online;
+    // Every web view made while the fakes are in place, the newest last.
+    std::vector<QPointer<FakeWebView>> webViews;
+    FakeWebView* lastWebView() const { return webViews.empty() ? nullptr : webViews.back().data(); }
 };
 
 }  // namespace seerlex::test

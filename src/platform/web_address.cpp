@@ -1,0 +1,65 @@
+#include "web_address.h"
+
+#include "sites.h"
+
+#include <QHostAddress>
+
+#include <algorithm>
+
+namespace seerlex {
+
+namespace {
+
+// Schemes a typed address may name; "aura:reading" is a phrase, not an address.
+bool isKnownScheme(const QString& scheme)
+{
+    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
+                                        QStringLiteral("file"), QStringLiteral("ftp"),   QStringLiteral("data")};
+    return schemes.contains(scheme.toLower());
+}
+
+// A host typed without a scheme: a dotted name, an IP address or localhost, as address bars take them.
+bool looksLikeHost(const QString& host)
+{
+    if (host.isEmpty())
+        return false;
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || !QHostAddress(host).isNull())
+        return true;
+    const int dot = host.indexOf(u'.');
+    return dot > 0 && dot < host.size() - 1;
+}
+
+bool hasWhiteSpace(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+}  // namespace
+
+QUrl searchResultsAddress(const QString& text)
+{
+    QUrl address(kSearchProviderResults);
+    // Percent-encoded in full, so that "+", "&" and "#" in the text stay part of it.
+    address.setQuery(QStringLiteral("q=") + QString::fromLatin1(QUrl::toPercentEncoding(text)), QUrl::StrictMode);
+    return address;
+}
+
+QUrl navigationAddress(const QString& text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return QUrl(QStringLiteral("about:blank"));
+    if (hasWhiteSpace(typed))
+        return searchResultsAddress(typed);
+
+    const QUrl asGiven(typed, QUrl::StrictMode);
+    if (asGiven.isValid() && isKnownScheme(asGiven.scheme()))
+        return asGiven;
+
+    const QUrl withScheme(QStringLiteral("http://") + typed, QUrl::StrictMode);
+    if (withScheme.isValid() && looksLikeHost(withScheme.host()))
+        return withScheme;
+    return searchResultsAddress(typed);
+}
+
+}  // namespace seerlex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace seerlex {
+
+// What a web view opens for a text it is told to navigate to, the way a browser's address bar
+// reads it: a web address as it stands (a bare host such as "www.example.org/page" gets
+// "http://"), anything else (a word, a phrase such as "Aura Reading") the search provider's
+// result page for that text. Leading and trailing white space is ignored; an empty text opens
+// the blank page.
+QUrl navigationAddress(const QString& text);
+
+// The search provider's result page for a text.
+QUrl searchResultsAddress(const QString& text);
+
+}  // namespace seerlex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <vector>
+
+class QTcpSocket;
+
+namespace seerlex::e2e {
+
+// A web server on 127.0.0.1 for the test's own pages. Every GET for a path gets a small HTML
+// page titled "Page <path>" (the favicon gets 404); every request is written down in order.
+class LocalWebServer : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray target;  // path and query, as sent
+        QByteArray host;    // the Host header
+        QUrl url() const { return QUrl(QString::fromLatin1("http://127.0.0.1" + target)); }
+    };
+
+    LocalWebServer();
+    QUrl address() const;
+    static QString titleFor(const QString& path) { return QStringLiteral("Page ") + path; }
+
+    std::vector<Request> requests;
+    // The requests for one path, in order.
+    std::vector<Request> requestsFor(const QString& path) const;
+
+private:
+    void answer(QTcpSocket* socket);
+
+    QTcpServer server_;
+};
+
+}  // namespace seerlex::e2e

@@ -1,0 +1,242 @@
+// The definition pane with the real web view, its pages served from 127.0.0.1.
+#include "local_web_server.h"
+#include "site_redirector.h"
+
+#include "platform/forms.h"
+#include "platform/shared_state.h"
+#include "platform/sites.h"
+#include "platform/web_view.h"
+#include "shell/app.h"
+#include "shell/main_window.h"
+#include "support/fakes.h"
+#include "support/fixtures.h"
+#include "web/definition_pane.h"
+#include "web/online_check.h"
+#include "web/search_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QUrlQuery>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace seerlex;
+using namespace seerlex::e2e;
+
+namespace {
+constexpr int kPatience = 30000;
+
+// The text of a form field sent by GET, decoded as a server decodes it.
+QString formValue(const QString& encoded)
+{
+    return QUrl::fromPercentEncoding(QString(encoded).replace(u'+', u' ').toLatin1());
+}
+}  // namespace
+
+class TestDefinitionPaneWeb : public QObject {
+    Q_OBJECT
+    LocalWebServer server;
+    std::unique_ptr<SiteRedirector> redirector;
+    std::unique_ptr<test::AppFolder> folder;
+    std::unique_ptr<test::FakeServices> fakes;
+
+    MainWindow* mdi() { return static_cast<MainWindow*>(forms().get(QStringLiteral("MDI"))); }
+    DefinitionPane* pane() { return static_cast<DefinitionPane*>(forms().get(QStringLiteral("frmMain"))); }
+    WebView* WB() { return pane()->WB; }
+    QWebEnginePage* page() { return static_cast<EngineWebView*>(WB())->engine()->page(); }
+    void press(const char* key) { mdi()->TB->findChild<QAction*>(QLatin1String(key))->trigger(); }
+
+    // Opens a page of the maker's site and waits until it is shown.
+    void openMakerPage(const QString& path)
+    {
+        WB()->Navigate(kMakerSite + path);
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor(path), kPatience);
+    }
+
+    // The value of a field of the current page, read by the page's own script.
+    QString fieldValue(const QString& name)
+    {
+        auto answer = std::make_shared<std::optional<QString>>();
+        page()->runJavaScript(QStringLiteral("(function (e) { return e ? e.value : null; })(document.getElementsByName(%1)[0])")
+                                  .arg(QLatin1String(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).sliced(1).chopped(1))),
+                              [answer](const QVariant& v) { *answer = v.toString(); });
+        QTest::qWaitFor([&] { return answer->has_value(); }, kPatience);
+        return answer->value_or(QStringLiteral("(no answer)"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        redirector = std::make_unique<SiteRedirector>(
+            server.address(),
+            QStringList{QUrl(kMakerSite).host(), QUrl(kProgramSite).host(), QUrl(kSearchProviderHome).host()});
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(redirector.get());
+        defineForms();
+    }
+    void init()
+    {
+        folder = std::make_unique<test::AppFolder>();
+        folder->writeDictionary(test::entriesFor({"Aura", "Aura Reading"}));
+        fakes = std::make_unique<test::FakeServices>(test::FakeServices::WebViews::Real);
+        fakes->online->online = true;
+        CheckOnline();
+        strLink.clear();
+        server.requests.clear();
+        redirector->requested.clear();
+    }
+    void cleanup()
+    {
+        test::unloadAllForms();
+        fakes.reset();
+        folder.reset();
+        lngOnline = 0;
+    }
+    void cleanupTestCase() { QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr); }
+
+    void atStartTheMakersHomePageIsShown()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        QVERIFY(QTest::qWaitForWindowExposed(mdi()));
+        QVERIFY(WB()->isVisible());
+        QVERIFY(!pane()->lblCaption->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        QCOMPARE(redirector->requested.value(0), QUrl(kMakerHomePage + "/"));
+        QCOMPARE(server.requestsFor("/").size(), 1u);
+        QVERIFY(strLink.isEmpty());
+
+        // Nowhere to go back or forward to: nothing happens, nothing is said.
+        press("Back");
+        press("Forward");
+        QTest::qWait(300);
+        QCOMPARE(WB()->LocationName(), LocalWebServer::titleFor("/"));
+        QCOMPARE(server.requestsFor("/").size(), 1u);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void backAndForwardMoveBetweenPages()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        openMakerPage("/one.html");
+        openMakerPage("/two.html");
+        press("Back");
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/one.html"), kPatience);
+        QCOMPARE(QUrl(WB()->LocationURL()).path(), QStringLiteral("/one.html"));
+        press("Back");
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        press("Forward");
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/one.html"), kPatience);
+        press("Forward");
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/two.html"), kPatience);
+        press("Home");
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        press("Search");
+        QTRY_COMPARE_WITH_TIMEOUT(redirector->requested.last(), QUrl(kSearchProviderHome + "/"), kPatience);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void theProviderAddressSubmitsTheCustomSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("term");
+        QTest::newRow("phrase") << "  Aura Reading  " << "Aura Reading";
+        QTest::newRow("quotes and backslash") << R"(  say "hi" \ o'clock  )" << R"(say "hi" \ o'clock)";
+    }
+    void theProviderAddressSubmitsTheCustomSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, term);
+        mdi()->findChild<QLineEdit*>(QStringLiteral("txtKey"))->setText(typed);
+        strLink = kSearchProviderHome;
+        forms().show(QStringLiteral("frmMain"));
+        QVERIFY(strLink.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsFor("/custom").empty(), kPatience);
+        const LocalWebServer::Request form = server.requestsFor("/custom").front();
+        QCOMPARE(form.method, QByteArray("GET"));
+        QStringList names;
+        QString q;
+        for (const auto& [name, value] : QUrlQuery(form.url()).queryItems(QUrl::FullyEncoded)) {
+            names << name;
+            if (name == u"q")
+                q = formValue(value);
+        }
+        QCOMPARE(names, QStringList({"q", "sa", "client", "forid", "ie", "oe", "cof", "hl"}));
+        QCOMPARE(q, term);
+        const auto asked = std::find_if(redirector->requested.begin(), redirector->requested.end(),
+                                        [](const QUrl& url) { return url.path() == u"/custom"; });
+        QVERIFY(asked != redirector->requested.end());
+        QCOMPARE(asked->adjusted(QUrl::RemoveQuery), QUrl(kSearchProviderCustomSearch));
+
+        // Then the view goes on to the provider's results for the term, as a typed text does.
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requestsFor("/search").empty(), kPatience);
+        const QUrlQuery results(server.requestsFor("/search").front().url());
+        QCOMPARE(results.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), term);
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/search"), kPatience);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void fieldValuesArriveExactlyAsTyped()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        const QString tricky = QStringLiteral("</script><b>\"it's\"</b> \\n \\\" Ясновидение 霊視 ${x} `y` %1 %2");
+        WB()->SetBodyHTML(searchFormDocument());
+        WB()->SetElementValue(QStringLiteral("Q"), tricky);
+        QTRY_COMPARE_WITH_TIMEOUT(fieldValue(QStringLiteral("q")), tricky, kPatience);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void aMissingElementIsReportedAndWhatWaitsIsDropped()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        WB()->SetElementValue(QStringLiteral("nothing"), QStringLiteral("x"));
+        WB()->Navigate(kMakerSite + "/after.html");
+        QTRY_COMPARE_WITH_TIMEOUT(fakes->messages->texts(), QStringList{"The page has no element named \"nothing\""},
+                                  kPatience);
+        QTest::qWait(300);
+        QVERIFY(server.requestsFor("/after.html").empty());
+        openMakerPage("/later.html");  // the view goes on working
+    }
+
+    void aPageThatCannotLoadShowsTheEnginesErrorPage()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        QSignalSpy completed(WB(), &WebView::DocumentComplete);
+        QSignalSpy ended(WB(), &WebView::DownloadComplete);
+        WB()->Navigate(QStringLiteral("http://unknown-host.invalid/"));  // blocked: never leaves the machine
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, kPatience);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed[0][0].toBool(), true);
+        QCOMPARE(completed[0][1].toUrl(), QUrl(QStringLiteral("http://unknown-host.invalid/")));
+        QVERIFY(fakes->messages->shown.empty());
+        openMakerPage("/next.html");
+    }
+
+    void offlineNothingIsRequested()
+    {
+        fakes->online->online = false;
+        CheckOnline();
+        strLink = kMakerSite + "/aura.html";
+        forms().show(QStringLiteral("frmMain"));
+        QVERIFY(QTest::qWaitForWindowExposed(mdi()));
+        QVERIFY(!WB()->isVisible());
+        QVERIFY(pane()->lblCaption->isVisible());
+        QTest::qWait(500);
+        QVERIFY(server.requests.empty());
+        QVERIFY(redirector->requested.isEmpty());
+        QCOMPARE(strLink, kMakerSite + "/aura.html");
+    }
+};
+
+QTEST_MAIN(TestDefinitionPaneWeb)
+#include "test_definition_pane_web.moc"

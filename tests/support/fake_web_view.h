@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/web_view.h"
+
+#include <QStringList>
+
+namespace seerlex::test {
+
+// A web view that loads nothing: it writes down every call, in order, as one line of text
+// ("Navigate <address>", "GoBack", "SetBodyHTML", "SetElementValue <name>=<value>",
+// "ClickElement <name>"), and gets a document with its first Navigate.
+class FakeWebView : public WebView {
+    Q_OBJECT
+public:
+    using WebView::WebView;
+
+    void Navigate(const QString& address) override;
+    void GoBack() override { calls << QStringLiteral("GoBack"); }
+    void GoForward() override { calls << QStringLiteral("GoForward"); }
+    void GoHome() override { calls << QStringLiteral("GoHome"); }
+    void GoSearch() override { calls << QStringLiteral("GoSearch"); }
+    void Refresh() override { calls << QStringLiteral("Refresh"); }
+    void Stop() override { calls << QStringLiteral("Stop"); }
+
+    bool HasDocument() const override { return hasDocument; }
+    void SetBodyHTML(const QString& html) override;
+    void SetElementValue(const QString& name, const QString& value) override;
+    void ClickElement(const QString& name) override;
+
+    QString LocationName() const override { return location; }
+    QString LocationURL() const override { return location; }
+
+    QStringList calls;
+    bool hasDocument = false;
+    QString location;
+    QString body;
+};
+
+}  // namespace seerlex::test
