@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "platform/forms.h"
+#include "update/progress_window.h"
 #include "web/definition_pane.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void defineForms()
         return pane;
     });
     forms().define(QStringLiteral("frmNagScreen2"), [] { return new ClosingScreen; });
+    forms().define(QStringLiteral("frmPB"), [] { return new ProgressWindow(mainWindow()); });
 }
 
 void CloseAllForms(int exitStatus) { forms().closeAll(exitStatus); }

@@ -11,6 +11,7 @@
 #include "platform/sites.h"
 #include "platform/steps.h"
 #include "platform/twips.h"
+#include "update/update_command.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -82,6 +83,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildPanels();
     CD = new CommonDialog(this);
+    auto* update = new UpdateCommand(CD, picLeft->lstKeys, picLeft->txtKey, this);
+    connect(mnuUpdate, &QAction::triggered, update, guarded([update](bool) { update->mnuUpdate_Click(); }));
     resize(1000, 720);
 }
 
