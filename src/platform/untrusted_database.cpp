@@ -38,19 +38,21 @@ void exec(const QSqlDatabase& db, const QString& sql)
         throw Error(errorText(query.lastError()));
 }
 
-// quick_check answers one row "ok", or one row per problem found.
+// quick_check answers one row "ok", or one row per problem found; a file too damaged (or no
+// database at all) fails the check itself.
 void quickCheck(const QSqlDatabase& db)
 {
+    const auto failed = [](const QString& why) { return Error(QStringLiteral("The database file fails its check: ") + why); };
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        throw Error(errorText(query.lastError()));
+        throw failed(errorText(query.lastError()));
     QStringList findings;
     while (query.next())
         findings << query.value(0).toString();
     if (query.lastError().isValid())
-        throw Error(errorText(query.lastError()));
+        throw failed(errorText(query.lastError()));
     if (findings != QStringList{QStringLiteral("ok")})
-        throw Error(QStringLiteral("The database file is damaged: %1").arg(findings.join(u"; ")));
+        throw failed(findings.join(u"; "));
 }
 
 }  // namespace
