@@ -46,22 +46,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mdi));
         SearchPanel* panel = mdi->search();
 
-        // What the user sees, step by step; the watcher plays the user in the modal windows.
+        // What the user sees, step by step; the watcher plays the user in the modal windows. A
+        // window it does not expect is closed after a while, so that the test fails, not hangs.
+        QElapsedTimer overall;
+        overall.start();
         bool chose = false;
         QElapsedTimer progressClock;
         qint64 progressShownFor = -1;
         QList<int> steps;
         QPointer<ProgressWindow> progress;
-        QString message;
+        QStringList messages;
         QString messageTitle;
         bool progressGoneBeforeMessage = false;
+        QString stuckIn;
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !chose && dialog->isVisible()) {
                 chose = true;
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QTest::keyClicks(name, updateFile);
+                name->setText(updateFile);  // set whole: typing would bring up the completer
                 QTest::keyClick(name, Qt::Key_Return);
             } else if (auto* pb = qobject_cast<ProgressWindow*>(forms().find(QStringLiteral("frmPB")));
                        pb && pb->isVisible() && !progress) {
@@ -70,11 +74,14 @@ private slots:
                 steps << pb->PB->value();
                 connect(pb->PB, &QProgressBar::valueChanged, this, [&](int v) { steps << v; });
                 connect(pb, &QObject::destroyed, this, [&] { progressShownFor = progressClock.elapsed(); });
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible() && message.isEmpty()) {
-                message = box->text();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+                messages << box->text();
                 messageTitle = box->windowTitle();
                 progressGoneBeforeMessage = progress.isNull() && !forms().isLoaded(QStringLiteral("frmPB"));
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            } else if (modal && overall.elapsed() > 60000) {
+                stuckIn = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
             }
         });
         watcher.start(50);
@@ -86,8 +93,10 @@ private slots:
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("u")});
 
         QTRY_VERIFY_WITH_TIMEOUT(chose, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() || !stuckIn.isEmpty(), 90000);
         watcher.stop();
+        QVERIFY2(stuckIn.isEmpty(), qPrintable(QStringLiteral("left waiting in a %1").arg(stuckIn)));
+        QCOMPARE(messages.size(), 1);
 
         QVERIFY2(progressShownFor > 0, "the progress window did not appear");
         qInfo("The progress window was shown for %lld ms", progressShownFor);
@@ -97,7 +106,7 @@ private slots:
         QCOMPARE(steps.mid(steps.indexOf(1)), filled);
         QVERIFY(progressGoneBeforeMessage);  // it closed by itself; nothing touched it
         QCOMPARE(messageTitle, QStringLiteral("Seerlex"));
-        QCOMPARE(message.split(u'\n'), QStringList({"Seerlex Successfully Updated", "Please restart dictionary "}));
+        QCOMPARE(messages[0].split(u'\n'), QStringList({"Seerlex Successfully Updated", "Please restart dictionary "}));
         QCOMPARE(mdi->focusWidget(), panel->txtKey);  // no window manager here gives the window back its activation
 
         QCOMPARE(panel->lstKeys->items(), QStringList({"Aura", "Tarot"}));
