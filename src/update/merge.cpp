@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include <utility>
 #include <vector>
 
 namespace seerlex {

@@ -1,7 +1,6 @@
 #include "update_command.h"
 
 #include "merge.h"
-#include "progress_window.h"
 
 #include "dictionary/mod_db.h"
 #include "platform/error.h"
@@ -10,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/steps.h"
 
+#include <QDialog>
 #include <QWidget>
 
 namespace seerlex {

@@ -7,7 +7,6 @@
 #include "support/fixtures.h"
 #include "update/merge.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
