@@ -13,11 +13,12 @@ QString connectionStringFor(const QString& path)
 
 QString dictionaryPath() { return services().applicationFolder() + QStringLiteral("/psychic.dll"); }
 
-void OpenConnection(std::unique_ptr<Connection>& connection, const QString& path)
+void OpenConnection(std::unique_ptr<Connection>& connection, const QString& path, Trust trust)
 {
     connection = std::make_unique<Connection>();
     connection->setConnectionString(connectionStringFor(path));
     connection->setCursorLocation(adUseClient);
+    connection->setTrust(trust);
     connection->Open();
 }
 

@@ -17,7 +17,8 @@ QString connectionStringFor(const QString& path);
 // The dictionary file in the program's own folder.
 QString dictionaryPath();
 
-void OpenConnection(std::unique_ptr<Connection>& connection, const QString& path);
+// An update file comes from outside and is opened as an untrusted file (read-only, checked).
+void OpenConnection(std::unique_ptr<Connection>& connection, const QString& path, Trust trust = Trust::Own);
 void OpenRecordset(std::unique_ptr<Recordset>& recordset, Connection& connection, const QString& sql);
 
 // A command's pair of objects on one file; dropped connection first, then recordset.

@@ -2,6 +2,7 @@
 
 #include "connection_string.h"
 #include "error.h"
+#include "untrusted_database.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -38,11 +39,12 @@ QString uniqueConnectionName()
     return QStringLiteral("seerlex-%1").arg(next.fetchAndAddRelaxed(1));
 }
 
-// "file:" URI with mode=rw: SQLite then refuses a missing file instead of creating an empty one.
-QString databaseUri(const QString& path)
+// "file:" URI with mode=rw or mode=ro: SQLite then refuses a missing file instead of creating an
+// empty one.
+QString databaseUri(const QString& path, Trust trust)
 {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-        + QStringLiteral("?mode=rw");
+        + (trust == Trust::Own ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro"));
 }
 
 void exec(const QSqlDatabase& db, const QString& sql)
@@ -77,10 +79,14 @@ void Connection::Open()
     auto state = std::make_shared<ConnectionState>(uniqueConnectionName());
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), state->connectionName);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
-        db.setDatabaseName(databaseUri(parts.dbq));
+        db.setConnectOptions(trust_ == Trust::Own
+                                 ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000")
+                                 : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setDatabaseName(databaseUri(parts.dbq, trust_));
         if (!db.open())
             throw Error(QStringLiteral("Cannot open the database \"%1\": %2").arg(parts.dbq, errorText(db.lastError())));
+        if (trust_ == Trust::Untrusted)
+            guardUntrusted(db);
     }
     state_ = std::move(state);
 }

@@ -25,6 +25,11 @@ enum : qint16 {
     adCmdText = 1,
 };
 
+// How far a database file is trusted. The program's own files are opened for reading and writing;
+// a file from outside (an update file) is opened read-only under SQLite's defences for untrusted
+// database files, and must pass a quick check before anything reads it.
+enum class Trust { Own, Untrusted };
+
 // An open SQLite database; shared by a connection and the recordsets opened on it, and
 // closed when the last of them is dropped.
 struct ConnectionState {
@@ -45,8 +50,11 @@ public:
     const QString& connectionString() const { return connectionString_; }
     void setCursorLocation(qint16 location) { cursorLocation_ = location; }
     qint16 cursorLocation() const { return cursorLocation_; }
+    void setTrust(Trust trust) { trust_ = trust; }
+    Trust trust() const { return trust_; }
 
     // Opens the file named by DBQ. The file must exist: opening never creates one.
+    // An untrusted file that fails its check is an Error here.
     void Open();
     bool isOpen() const;
 
@@ -67,6 +75,7 @@ public:
 private:
     QString connectionString_;
     qint16 cursorLocation_ = 2;
+    Trust trust_ = Trust::Own;
     std::shared_ptr<ConnectionState> state_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/forms.h"
 #include "platform/handlers.h"
+#include "update/progress_window.h"
 #include "web/definition_pane.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ void defineForms()
     forms().define(
         QStringLiteral("frmStartup"), [] { return new StartupForm; },
         [](QWidget* form) { static_cast<StartupForm*>(form)->Form_Load(); });
+    forms().define(QStringLiteral("frmPB"), [] { return new ProgressWindow(mainWindow()); });
 }
 
 void CloseAllForms(int exitStatus) { forms().closeAll(exitStatus); }

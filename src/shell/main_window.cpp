@@ -13,6 +13,7 @@
 #include "platform/steps.h"
 #include "platform/twips.h"
 #include "web/navigation_toolbar.h"
+#include "update/update_command.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -84,6 +85,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildPanels();
     CD = new CommonDialog(this);
+    auto* update = new UpdateCommand(CD, picLeft->lstKeys, picLeft->txtKey, this);
+    connect(mnuUpdate, &QAction::triggered, update, guarded([update](bool) { update->mnuUpdate_Click(); }));
     resize(1000, 720);
 }
 

@@ -5,8 +5,13 @@
 #include "support/fixtures.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace seerlex;
 using namespace seerlex::test;
@@ -163,6 +168,89 @@ private slots:
             d.cn->RollbackTrans();
         }
         QCOMPARE(keysOf(path), QStringList({"Aura"}));
+    }
+
+    // A file from outside: read-only, SQLite's defences on, and checked before it is read.
+    void anUntrustedFileIsOpenedReadOnlyWithItsDefences()
+    {
+        const QString path = dir.filePath(QStringLiteral("outside.dll"));
+        writeDictionaryFile(path, entriesFor({"Aura"}), kUpdateMarker);
+        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        {
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, path, Trust::Untrusted);
+            const QSqlDatabase db = cn->state()->database();
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA trusted_schema")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 0);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA cell_size_check")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+            int defensive = -1;
+            sqlite3* handle = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+            QCOMPARE(sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive), SQLITE_OK);
+            QCOMPARE(defensive, 1);
+
+            QVERIFY_THROWS_EXCEPTION(Error, cn->Execute(QStringLiteral("DELETE FROM psychic")));
+            std::unique_ptr<Recordset> rs;
+            OpenRecordset(rs, *cn, kSelectAll);
+            QCOMPARE(rs->RecordCount(), 1);
+            rs->AddNew();
+            rs->SetField(QStringLiteral("Key"), QStringLiteral("Tarot"));
+            QVERIFY_THROWS_EXCEPTION(Error, rs->Update());
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    }
+
+    // The schema of a file from outside is not trusted: a view may not reach what only the
+    // program itself should use. The same view works in a file of the program's own.
+    void anUntrustedFileCannotRunUnsafeSchemaCode()
+    {
+        const QString path = dir.filePath(QStringLiteral("view.dll"));
+        QFile(path).open(QIODevice::WriteOnly);
+        {
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, path);
+            cn->Execute(QStringLiteral("CREATE TABLE t (a)"));
+            cn->Execute(QStringLiteral("CREATE VIEW psychic AS SELECT 'astro' AS Names, 'k' AS Key, "
+                                       "(SELECT name FROM pragma_table_info('t')) AS Link"));
+        }
+        QCOMPARE(openTable(path).rs->RecordCount(), 1);
+        std::unique_ptr<Connection> cn;
+        OpenConnection(cn, path, Trust::Untrusted);
+        std::unique_ptr<Recordset> rs;
+        QVERIFY_THROWS_EXCEPTION(Error, OpenRecordset(rs, *cn, kSelectAll));
+    }
+
+    void anUntrustedFileMustPassTheQuickCheck()
+    {
+        const QString path = dir.filePath(QStringLiteral("damaged.dll"));
+        writeDictionaryFile(path, entriesFor(QStringList(4000, QStringLiteral("Aura"))), kUpdateMarker);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() / 2);
+        f.write(QByteArray(3 * 4096, '\x7f'));
+        f.close();
+
+        std::unique_ptr<Connection> own;
+        OpenConnection(own, path);  // opening alone finds nothing wrong
+        std::unique_ptr<Connection> cn;
+        try {
+            OpenConnection(cn, path, Trust::Untrusted);
+            QFAIL("no error");
+        } catch (const Error& e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("The database file fails its check")), qPrintable(e.text()));
+        }
+        const QString textFile = dir.filePath(QStringLiteral("text.dll"));
+        QFile text(textFile);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("Aura\thttps://d.example/aura\n").repeated(200));
+        text.close();
+        QVERIFY_THROWS_EXCEPTION(Error, OpenConnection(cn, textFile, Trust::Untrusted));
+        QVERIFY_THROWS_EXCEPTION(Error, OpenConnection(cn, dir.filePath(QStringLiteral("nowhere.dll")), Trust::Untrusted));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere.dll"))));
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace seerlex {
+
+class CommonDialog;
+
+// The two lines of the message after a successful update.
+inline const QString kUpdated = QStringLiteral("Seerlex Successfully Updated\rPlease restart dictionary ");
+
+// File, Update on the main window: merges an update file the user chooses into the dictionary,
+// shows the progress window and asks for a restart. It works on three controls of the main
+// window: the common dialog, the keyword list (repainted, not refilled) and the search box.
+class UpdateCommand : public QObject {
+public:
+    UpdateCommand(CommonDialog* CD, QWidget* lstKeys, QWidget* txtKey, QObject* parent = nullptr);
+
+    void mnuUpdate_Click();
+
+private:
+    // An information box, then the focus back to the search box.
+    void tell(const QString& message);
+
+    CommonDialog* CD;
+    QWidget* lstKeys;
+    QWidget* txtKey;
+};
+
+}  // namespace seerlex

@@ -1,0 +1,368 @@
+// The merge of an update file into the dictionary, on real SQLite files: what is appended, what
+// is refused, and that a refusal or failure leaves the dictionary exactly as it was.
+#include "update_fixtures.h"
+
+#include "dictionary/mod_db.h"
+#include "platform/error.h"
+#include "support/fixtures.h"
+#include "update/merge.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+
+using namespace seerlex;
+using namespace seerlex::test;
+
+namespace {
+
+const QString kNotUpdated = QStringLiteral("The dictionary was not updated\r");
+
+Entry entry(const char* key, const char* link) { return {QString::fromUtf8(key), QString::fromUtf8(link)}; }
+
+// The base dictionary of most cases: two entries marked as shipped.
+const std::vector<Entry> kBase = {entry("Aura", "https://d.example/aura"), entry("Tarot", "https://d.example/tarot")};
+
+Rows shipped(const std::vector<Entry>& entries)
+{
+    Rows rows;
+    for (const Entry& e : entries)
+        rows << QVariantList{kBaseMarker, e.key, e.link};
+    return rows;
+}
+
+// What merging gives: the appended count, or the error text.
+struct Outcome {
+    std::optional<MergeResult> result;
+    QString error;
+};
+
+Outcome merge(const std::function<MergeResult()>& run)
+{
+    try {
+        return {run(), {}};
+    } catch (const Error& e) {
+        return {std::nullopt, e.text()};
+    }
+}
+
+std::vector<Entry> numbered(int count, const QString& prefix)
+{
+    std::vector<Entry> entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        entries.push_back({QStringLiteral("%1 %2").arg(prefix).arg(i), QStringLiteral("https://u.example/%1/%2").arg(prefix).arg(i)});
+    return entries;
+}
+
+}  // namespace
+
+class TestMerge : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AppFolder> folder;
+
+    QString updateFile() const { return folder->file(QStringLiteral("update.dll")); }
+    QString dictionary() const { return folder->dictionary(); }
+
+private slots:
+    void init() { folder = std::make_unique<AppFolder>(); }
+    void cleanup() { folder.reset(); }
+
+    void markedRecordsWithNewLinksAreAppended_data()
+    {
+        QTest::addColumn<Rows>("update");
+        QTest::addColumn<Rows>("appended");
+
+        const QVariantList aura{kUpdateMarker, "Aura", "https://d.example/aura"};
+        QTest::newRow("three records, one link present")
+            << Rows{{kUpdateMarker, "Chakra", "https://u.example/chakra"}, aura, {kUpdateMarker, "Dowsing", "https://u.example/dowsing"}}
+            << Rows{{kUpdateMarker, "Chakra", "https://u.example/chakra"}, {kUpdateMarker, "Dowsing", "https://u.example/dowsing"}};
+        QTest::newRow("every link present") << Rows{aura, {kUpdateMarker, "Tarot", "https://d.example/tarot"}} << Rows{};
+        QTest::newRow("link differing only in case")
+            << Rows{{kUpdateMarker, "Aura", "https://d.example/Aura"}} << Rows{{kUpdateMarker, "Aura", "https://d.example/Aura"}};
+        QTest::newRow("link differing only by a space")
+            << Rows{{kUpdateMarker, "Aura", "https://d.example/aura "}} << Rows{{kUpdateMarker, "Aura", "https://d.example/aura "}};
+        QTest::newRow("same key, other link")
+            << Rows{{kUpdateMarker, "Tarot", "https://u.example/tarot-2"}} << Rows{{kUpdateMarker, "Tarot", "https://u.example/tarot-2"}};
+        QTest::newRow("other key, same link") << Rows{{kUpdateMarker, "Tarot Cards", "https://d.example/tarot"}} << Rows{};
+        QTest::newRow("a link twice in the file")
+            << Rows{{kUpdateMarker, "Ley Lines", "https://u.example/ley"}, {kUpdateMarker, "Ley", "https://u.example/ley"}}
+            << Rows{{kUpdateMarker, "Ley Lines", "https://u.example/ley"}};
+        QTest::newRow("empty link, once") << Rows{{kUpdateMarker, "Blank", ""}, {kUpdateMarker, "Blank", ""}}
+                                          << Rows{{kUpdateMarker, "Blank", ""}};
+    }
+    void markedRecordsWithNewLinksAreAppended()
+    {
+        QFETCH(Rows, update);
+        QFETCH(Rows, appended);
+        folder->writeDictionary(kBase);
+        writeRows(updateFile(), update);
+
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QCOMPARE(outcome.result->appended, int(appended.size()));
+        QCOMPARE(outcome.result->records, int(kBase.size() + appended.size()));
+        QCOMPARE(rowsOf(dictionary()), shipped(kBase) + appended);
+    }
+
+    void anEmptyDictionaryTakesEveryLinkOnce()
+    {
+        folder->writeDictionary({});
+        writeRows(updateFile(), marked({entry("Aura", "l1"), entry("Tarot", "l2"), entry("Aura", "l1"), entry("aura", "L1")}));
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QCOMPARE(rowsOf(dictionary()), marked({entry("Aura", "l1"), entry("Tarot", "l2"), entry("aura", "L1")}));
+    }
+
+    void theSameFileTwiceAppendsNothingTheSecondTime()
+    {
+        folder->writeDictionary(kBase);
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+        QCOMPARE(mergeUpdateFile(updateFile(), dictionary()).appended, 1);
+        const QByteArray once = contentsOf(dictionary());
+        const MergeResult again = mergeUpdateFile(updateFile(), dictionary());
+        QCOMPARE(again.appended, 0);
+        QCOMPARE(again.records, 3);
+        QCOMPARE(contentsOf(dictionary()), once);
+    }
+
+    // Every refusal about the update file leaves every byte of the dictionary as it was.
+    void updateFilesThatAreRefused_data()
+    {
+        QTest::addColumn<std::function<void(const QString&)>>("write");
+        QTest::addColumn<QString>("message");
+
+        using Write = std::function<void(const QString&)>;
+        const auto rows = [](Rows r) -> Write { return [r](const QString& path) { writeRows(path, r); }; };
+        const auto database = [](QStringList sql) -> Write { return [sql](const QString& path) { writeDatabase(path, sql); }; };
+        const auto bytes = [](QByteArray b) -> Write {
+            return [b](const QString& path) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(b);
+            };
+        };
+        const QVariantList good{kUpdateMarker, "Chakra", "https://u.example/chakra"};
+
+        QTest::newRow("empty table") << rows({}) << kNothingToUpdate;
+        QTest::newRow("not a database") << bytes(QByteArray("Aura\thttps://d.example/aura\n").repeated(100)) << kNothingToUpdate;
+        QTest::newRow("empty file, no table") << bytes({}) << kNothingToUpdate;
+        QTest::newRow("wrong table") << database({"CREATE TABLE astrology (Names TEXT, Key TEXT, Link TEXT)",
+                                                  "INSERT INTO astrology VALUES ('astro', 'Moon', 'https://u.example/moon')"})
+                                     << kNothingToUpdate;
+        QTest::newRow("missing file") << Write([](const QString&) {}) << kNothingToUpdate;
+        QTest::newRow("Astro in the third of five")
+            << rows({good, {kUpdateMarker, "Dowsing", "l2"}, {"Astro", "Ley", "l3"}, {kUpdateMarker, "Rune", "l4"}, {kUpdateMarker, "Seer", "l5"}})
+            << kWrongFile;
+        QTest::newRow("marker with a space") << rows({good, {"astro ", "Ley", "l3"}}) << kWrongFile;
+        QTest::newRow("empty marker") << rows({good, {"", "Ley", "l3"}}) << kWrongFile;
+        QTest::newRow("NULL marker") << rows({good, {QVariant(), "Ley", "l3"}}) << kWrongFile;
+        QTest::newRow("the shipped marker") << rows({{kBaseMarker, "Ley", "l3"}}) << kWrongFile;
+        QTest::newRow("NULL link") << rows({good, {kUpdateMarker, "Ley", QVariant()}}) << kWrongFile;
+        QTest::newRow("binary link") << rows({good, {kUpdateMarker, "Ley", QByteArray("\x01", 1)}}) << kWrongFile;
+        QTest::newRow("NULL key") << rows({good, {kUpdateMarker, QVariant(), "l3"}}) << kWrongFile;
+        QTest::newRow("no Names column") << database({"CREATE TABLE psychic (Key TEXT, Link TEXT)",
+                                                      "INSERT INTO psychic VALUES ('Moon', 'https://u.example/moon')"})
+                                         << kWrongFile;
+        QTest::newRow("no Link column") << database({"CREATE TABLE psychic (Names TEXT, Key TEXT)",
+                                                     "INSERT INTO psychic VALUES ('astro', 'Moon')"})
+                                        << kWrongFile;
+    }
+    void updateFilesThatAreRefused()
+    {
+        QFETCH(std::function<void(const QString&)>, write);
+        QFETCH(QString, message);
+        folder->writeDictionary(kBase);
+        write(updateFile());
+        const QByteArray before = contentsOf(dictionary());
+
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        QVERIFY(!outcome.result);
+        QCOMPARE(outcome.error, message);
+        QCOMPARE(contentsOf(dictionary()), before);
+    }
+
+    void aDamagedUpdateFileHasNothingToUpdate()
+    {
+        folder->writeDictionary(kBase);
+        writeDictionaryFile(updateFile(), numbered(4000, QStringLiteral("Rune")), kUpdateMarker);
+        // Scribble over the middle of the table's pages; the header and schema stay readable.
+        QFile f(updateFile());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        QVERIFY(size > 8 * 4096);
+        f.seek(size / 2);
+        f.write(QByteArray(3 * 4096, '\x7f'));
+        f.close();
+        std::unique_ptr<Connection> trusting;
+        OpenConnection(trusting, updateFile());  // the damage is found by the check, not by opening
+        trusting.reset();
+
+        const QByteArray before = contentsOf(dictionary());
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        QCOMPARE(outcome.error, kNothingToUpdate);
+        QCOMPARE(contentsOf(dictionary()), before);
+    }
+
+    void theUpdateFileIsOnlyRead()
+    {
+        folder->writeDictionary(kBase);
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+        const QByteArray before = contentsOf(updateFile());
+        mergeUpdateFile(updateFile(), dictionary());
+        QCOMPARE(contentsOf(updateFile()), before);
+        QVERIFY(!QFile::exists(updateFile() + QStringLiteral("-journal")));
+    }
+
+    // A dictionary that cannot be opened or written: the message says the update failed and
+    // why, and the dictionary keeps every byte.
+    void dictionaryFailures_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "unable to open database file";
+        QTest::newRow("read-only file") << "read-only file" << "readonly";
+        QTest::newRow("read-only folder") << "read-only folder" << "It cannot be written";
+        QTest::newRow("locked by another connection") << "locked" << "database is locked";
+        QTest::newRow("disk full") << "full" << "full";
+        QTest::newRow("no psychic table") << "no table" << "It cannot be read: no such table";
+    }
+    void dictionaryFailures()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QString, reason);
+        writeRows(updateFile(), marked(numbered(300, QStringLiteral("Rune"))));
+        if (condition == u"no table")
+            writeDatabase(dictionary(), {QStringLiteral("CREATE TABLE other (a)")});
+        else if (condition != u"missing")
+            folder->writeDictionary(kBase);
+        const QByteArray before = contentsOf(dictionary());
+
+        std::unique_ptr<WriteLock> lock;
+        std::unique_ptr<AsOrdinaryUser> user;
+        std::function<MergeResult()> run = [&] { return mergeUpdateFile(updateFile(), dictionary()); };
+        if (condition == u"read-only file" || condition == u"read-only folder") {
+            const bool file = condition == u"read-only file";
+            QFile::setPermissions(folder->path(), file ? QFile::Permissions(0x7777) : QFile::Permissions(0x5555));
+            QFile::setPermissions(dictionary(), file ? QFile::Permissions(0x4444) : QFile::Permissions(0x6666));
+            QFile::setPermissions(updateFile(), QFile::Permissions(0x4444));
+            user = std::make_unique<AsOrdinaryUser>();
+        } else if (condition == u"locked") {
+            lock = std::make_unique<WriteLock>(dictionary());
+        } else if (condition == u"full") {
+            // The dictionary's connection may not grow the file: SQLite's "disk full".
+            run = [&] {
+                std::unique_ptr<Connection> update;
+                std::unique_ptr<Recordset> records;
+                OpenConnection(update, updateFile(), Trust::Untrusted);
+                OpenRecordset(records, *update, kSelectAll);
+                std::unique_ptr<Connection> cn;
+                OpenConnection(cn, dictionary());
+                cn->Execute(QStringLiteral("PRAGMA max_page_count = 2"));
+                return mergeUpdate(*records, *cn);
+            };
+        }
+        const Outcome outcome = merge(run);
+        user.reset();
+        lock.reset();
+        QFile::setPermissions(folder->path(), QFile::Permissions(0x7700));
+
+        QVERIFY(!outcome.result);
+        QVERIFY2(outcome.error.startsWith(kNotUpdated), qPrintable(outcome.error));
+        QVERIFY2(outcome.error.contains(reason), qPrintable(outcome.error));
+        QCOMPARE(contentsOf(dictionary()), before);
+        if (condition == u"missing")
+            QVERIFY(!QFile::exists(dictionary()));
+        else if (condition != u"no table")
+            QCOMPARE(rowsOf(dictionary()), shipped(kBase));
+    }
+
+    void theUpdateFileMayHoldAtMost32768Records_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("32,768") << 32768 << true;
+        QTest::newRow("32,769") << 32769 << false;
+    }
+    void theUpdateFileMayHoldAtMost32768Records()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, taken);
+        folder->writeDictionary({});
+        writeDictionaryFile(updateFile(), numbered(records, QStringLiteral("Rune")), kUpdateMarker);
+        const QByteArray before = contentsOf(dictionary());
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        if (taken) {
+            QVERIFY2(outcome.result, qPrintable(outcome.error));
+            QCOMPARE(outcome.result->records, 32768);
+        } else {
+            QCOMPARE(outcome.error, kNotUpdated + QStringLiteral("The update file holds 32,769 records; it may hold at most 32,768"));
+            QCOMPARE(contentsOf(dictionary()), before);
+        }
+    }
+
+    void theDictionaryMayHoldAtMost32768RecordsAfterwards_data()
+    {
+        QTest::addColumn<int>("fresh");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("to 32,768") << 8 << true;
+        QTest::newRow("past 32,768") << 9 << false;
+    }
+    void theDictionaryMayHoldAtMost32768RecordsAfterwards()
+    {
+        QFETCH(int, fresh);
+        QFETCH(bool, taken);
+        folder->writeDictionary(numbered(32760, QStringLiteral("Aura")));
+        // Links already present do not count: only what would be appended does.
+        std::vector<Entry> update = numbered(fresh, QStringLiteral("Rune"));
+        const std::vector<Entry> present = numbered(50, QStringLiteral("Aura"));
+        update.insert(update.end(), present.begin(), present.end());
+        writeRows(updateFile(), marked(update));
+        const QByteArray before = contentsOf(dictionary());
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        if (taken) {
+            QVERIFY2(outcome.result, qPrintable(outcome.error));
+            QCOMPARE(outcome.result->records, 32768);
+        } else {
+            QCOMPARE(outcome.error, kNotUpdated + QStringLiteral("It would hold 32,769 records; it may hold at most 32,768"));
+            QCOMPARE(contentsOf(dictionary()), before);
+        }
+    }
+
+    // A merge killed half-way leaves the old dictionary or the whole merge, never a part of it,
+    // and a sound file either way.
+    void aMergeKilledHalfWayLeavesTheDictionaryWholeAndSound()
+    {
+        writeDictionaryFile(updateFile(), numbered(32768 - 2, QStringLiteral("Rune")), kUpdateMarker);
+        const QString journal = dictionary() + QStringLiteral("-journal");
+        // The journal exists from the first row written until the merge is committed. The kill
+        // comes a little after it appears, sooner on each try, until one lands before the end.
+        bool killed = false;
+        for (int delayMs = 32; !killed && delayMs >= 0; delayMs = delayMs > 0 ? delayMs / 2 : -1) {
+            folder->writeDictionary(kBase);
+            QProcess helper;
+            helper.start(QStringLiteral(MERGE_HELPER), {updateFile(), dictionary()});
+            QVERIFY(helper.waitForStarted());
+            while (!QFile::exists(journal) && helper.state() == QProcess::Running)
+                QThread::usleep(100);
+            QThread::msleep(delayMs);
+            helper.kill();
+            QVERIFY(helper.waitForFinished());
+            killed = helper.exitStatus() == QProcess::CrashExit;
+            const bool committed = !QFile::exists(journal);
+
+            const Dictionary d = openTable(dictionary());
+            QCOMPARE(d.rs->RecordCount(), committed ? 32768 : 2);
+            std::unique_ptr<Recordset> check;
+            OpenRecordset(check, *d.cn, QStringLiteral("PRAGMA integrity_check"));
+            QCOMPARE(check->Text(QStringLiteral("integrity_check")), std::optional<QString>(QStringLiteral("ok")));
+        }
+        QVERIFY2(killed, "every merge ended before it could be killed");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMerge)
+#include "test_merge.moc"

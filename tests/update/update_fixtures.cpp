@@ -1,0 +1,86 @@
+#include "update_fixtures.h"
+
+#include "dictionary/mod_db.h"
+#include "platform/error.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+namespace seerlex::test {
+
+Rows marked(const std::vector<Entry>& entries)
+{
+    Rows rows;
+    for (const Entry& entry : entries)
+        rows << QVariantList{kUpdateMarker, entry.key, entry.link};
+    return rows;
+}
+
+void writeRows(const QString& path, const Rows& rows)
+{
+    std::vector<RawRow> raw;
+    for (const QVariantList& row : rows)
+        raw.push_back({row.value(0), row.value(1), row.value(2)});
+    writeRawDictionary(path, raw);
+}
+
+void writeDatabase(const QString& path, const QStringList& statements)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::NewOnly))  // an empty file is an empty database
+        throw Error(QStringLiteral("Cannot create %1").arg(path));
+    file.close();
+    std::unique_ptr<Connection> cn;
+    OpenConnection(cn, path);
+    for (const QString& sql : statements)
+        cn->Execute(sql);
+}
+
+Rows rowsOf(const QString& path)
+{
+    const Dictionary d = openTable(path);
+    Rows rows;
+    for (int i = 0; i < d.rs->RecordCount(); ++i) {
+        rows << QVariantList{d.rs->Field(QStringLiteral("Names")), d.rs->Field(QStringLiteral("Key")),
+                             d.rs->Field(QStringLiteral("Link"))};
+        d.rs->MoveNext();
+    }
+    return rows;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+WriteLock::WriteLock(const QString& path)
+{
+    OpenConnection(connection_, path);
+    connection_->BeginTrans();
+}
+
+namespace {
+constexpr uid_t kNobody = 65534;
+}
+
+AsOrdinaryUser::AsOrdinaryUser()
+{
+    if (geteuid() != 0)
+        return;
+    if (setegid(kNobody) != 0 || seteuid(kNobody) != 0)
+        throw Error(QStringLiteral("Cannot act as an ordinary user"));
+    switched_ = true;
+}
+
+AsOrdinaryUser::~AsOrdinaryUser()
+{
+    if (switched_ && (seteuid(0) != 0 || setegid(0) != 0))
+        std::abort();  // the rest of the run would not be what it claims to be
+}
+
+}  // namespace seerlex::test
