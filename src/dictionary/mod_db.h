@@ -30,4 +30,20 @@ struct Dictionary {
 // OpenConnection then OpenRecordset with "Select * from psychic".
 Dictionary openTable(const QString& path);
 
+// The dictionary scan: when there are rows, MoveFirst, then RecordCount rows in table order,
+// each visited then left with MoveNext. The visit returns false to end the scan early.
+template <typename Visit>
+void scanRows(Recordset& rs, Visit visit)
+{
+    if (rs.RecordCount() == 0)
+        return;
+    rs.MoveFirst();
+    const int count = rs.RecordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!visit())
+            return;
+        rs.MoveNext();
+    }
+}
+
 }  // namespace seerlex

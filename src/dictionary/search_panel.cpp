@@ -60,6 +60,17 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
 
     connect(txtKey, &QLineEdit::textChanged, this, guarded([this](const QString&) { txtKey_Change(); }));
     connect(lstKeys, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex&) { lstKeys_Click(); }));
+    // Activation is a double-click, or Enter on the list for keyboard users.
+    connect(lstKeys, &QAbstractItemView::activated, this, guarded([this](const QModelIndex&) { lstKeys_DblClick(); }));
+    connect(cmdSearch, &QPushButton::clicked, this, guarded([this](bool) { cmdSearch_Click(); }));
+    connect(cmdDisplay, &QPushButton::clicked, this, guarded([this](bool) { cmdDisplay_Click(); }));
+    connect(txtKey, &QLineEdit::returnPressed, this, guarded([this] {
+                int keyAscii = 13;
+                txtKey_KeyPress(keyAscii);
+            }));
+    connect(optExact, &QRadioButton::clicked, this, guarded([this](bool) { optExact_Click(); }));
+    connect(optWildCard, &QRadioButton::clicked, this, guarded([this](bool) { optWildCard_Click(); }));
+    connect(optGoogle, &QRadioButton::clicked, this, guarded([this](bool) { optGoogle_Click(); }));
 }
 
 void SearchPanel::addEveryKey()

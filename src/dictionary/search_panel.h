@@ -9,7 +9,9 @@ class QRadioButton;
 
 namespace seerlex {
 
+class KeyMatcher;
 class KeywordList;
+class Recordset;
 
 // The left panel of the main window: the search mode, the search box, the keyword list and
 // the buttons, with the handlers that work on them.
@@ -27,6 +29,17 @@ public:
     void txtKey_Change();
     void lstKeys_Click();
 
+    // Search: the Search button, and Enter in the search box (character code 13).
+    void cmdSearch_Click();
+    void txtKey_KeyPress(int& keyAscii);
+    void optExact_Click();
+    void optWildCard_Click();
+    void optGoogle_Click();
+
+    // Entry display: the Display button and a double-click on the list.
+    void cmdDisplay_Click();
+    void lstKeys_DblClick();
+
     QRadioButton* optWildCard;
     QRadioButton* optExact;
     QRadioButton* optGoogle;
@@ -38,6 +51,15 @@ public:
 
 private:
     void addEveryKey();
+    // Appends the keys of the open table that the matcher accepts.
+    void listMatches(Recordset& rs, const KeyMatcher& matcher);
+    // Wildcard mode of both search entry points: clear, pattern into strLink, scan.
+    void wildcardSearch(Recordset& rs);
+    // Empties the list and lists every key of the open table.
+    void listEveryKey(Recordset& rs);
+    // A message about the search, then the focus back in the search box.
+    void tellAndFocus(const QString& message);
+
 };
 
 }  // namespace seerlex

@@ -1,0 +1,89 @@
+// Entry display: the Display button and a double-click on the keyword list.
+#include "search_panel.h"
+
+#include "keyword_list.h"
+#include "mod_db.h"
+#include "mod_dict.h"
+#include "panes.h"
+#include "search_messages.h"
+
+#include "platform/error.h"
+#include "platform/shared_state.h"
+#include "platform/steps.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace seerlex {
+
+namespace {
+
+// The Link of the first entry, in table order, whose Key is the term in any letter case.
+// strLink keeps the term when no entry matches; an entry without a page address is an error.
+void lookUpLink(Recordset& rs)
+{
+    scanRows(rs, [&] {
+        const auto key = rs.Text(QStringLiteral("Key"));
+        if (!key || !sameTerm(*key, strLink))
+            return true;
+        const auto link = rs.Text(QStringLiteral("Link"));
+        if (!link)
+            throw Error(QStringLiteral("The entry \"%1\" has no page address").arg(*key));
+        strLink = *link;
+        return false;
+    });
+}
+
+// Opens strLink in the definition pane. The address is taken first: a pane that has to be
+// loaded again consumes strLink in its load, and must not be sent to an empty address after it.
+void openInDefinitionPane()
+{
+    const QString address = strLink;
+    navigateDefinitionPane(address);
+}
+
+}  // namespace
+
+void SearchPanel::cmdDisplay_Click()
+{
+    if (optGoogle->isChecked()) {
+        reopenWebSearch();
+        return;
+    }
+    const Dictionary d = openTable(dictionaryPath());
+    if (txtKey->text().isEmpty()) {
+        listEveryKey(*d.rs);
+        tellAndFocus(kEnterTerm);
+        return;
+    }
+    if (lstKeys->hasSelection())
+        txtKey->setText(lstKeys->itemText(lstKeys->selectedIndex()));
+    strLink = trimSpaces(txtKey->text()).toLower();
+    lookUpLink(*d.rs);
+    if (lstKeys->count() > 0) {
+        openInDefinitionPane();
+        showDefinitionPane();
+        hideWebSearch();
+    } else {
+        tellAndFocus(kKeywordNotFound);
+    }
+}
+
+void SearchPanel::lstKeys_DblClick()
+{
+    // Each step that fails is passed over and the next one runs.
+    Dictionary d;
+    skipFailing([&] { d = openTable(dictionaryPath()); });
+    skipFailing([&] { txtKey->setText(lstKeys->itemText(lstKeys->selectedIndex())); });
+    skipFailing([&] { strLink = trimSpaces(txtKey->text()); });
+    skipFailing([&] { lookUpLink(*d.rs); });
+    if (lstKeys->count() > 0) {
+        skipFailing([] { openInDefinitionPane(); });
+        skipFailing([] { showDefinitionPane(); });
+        skipFailing([] { hideWebSearch(); });
+    } else {
+        skipFailing([&] { tellAndFocus(kKeywordNotFound); });
+    }
+}
+
+}  // namespace seerlex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace seerlex {
+
+// The messages of the search and display commands; two sentences are joined by a carriage return.
+inline const QString kEnterTerm = QStringLiteral("Please Enter Search Term");
+inline const QString kKeywordNotFound = QStringLiteral(
+    "Keyword not found - Please search in google\rOr write to us so that we can add the term in our dictionary");
+
+}  // namespace seerlex

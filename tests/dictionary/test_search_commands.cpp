@@ -1,0 +1,175 @@
+// The Search button and Enter in the search box, on real widgets and a real dictionary file.
+#include "main_window_fixture.h"
+
+using namespace seerlex;
+using namespace seerlex::test;
+
+namespace {
+const QStringList kKeys = {"Aura", "Aura Reading", "Human Aura", "Ångström Light", "Tarot"};
+const QString kEnterTerm = QStringLiteral("Please Enter Search Term");
+const QString kNotFound = QStringLiteral(
+    "Keyword not found - Please search in google\rOr write to us so that we can add the term in our dictionary");
+}  // namespace
+
+class TestSearchCommands : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MainWindowFixture> app;
+
+    void run(const QString& entry)
+    {
+        if (entry == u"button") {
+            app->panel()->cmdSearch->click();
+        } else {
+            app->panel()->txtKey->setFocus();
+            QTest::keyClick(app->panel()->txtKey, Qt::Key_Return);
+        }
+    }
+
+private slots:
+    void initTestCase() { defineForms(); }
+    void init() { app = std::make_unique<MainWindowFixture>(entriesFor(kKeys)); }
+    void cleanup() { app.reset(); }
+
+    void searches_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("navigated");
+        QTest::addColumn<QStringList>("messages");
+
+        // The button sends the trimmed box text, in the case typed, to the definition pane.
+        QTest::newRow("button, exact prefix") << "button" << "optExact" << " AURA " << QStringList{"Aura", "Aura Reading"}
+                                              << QStringList{"AURA"} << QStringList{};
+        QTest::newRow("button, phrase keeps its case") << "button" << "optExact" << "Aura Reading"
+                                                       << QStringList{"Aura Reading"} << QStringList{"Aura Reading"} << QStringList{};
+        QTest::newRow("button, wildcard untrimmed") << "button" << "optWildCard" << " aura" << QStringList{"Human Aura"}
+                                                    << QStringList{"aura"} << QStringList{};
+        QTest::newRow("button, wildcard Unicode") << "button" << "optWildCard" << "*ÅNG*" << QStringList{"Ångström Light"}
+                                                  << QStringList{"*ÅNG*"} << QStringList{};
+        QTest::newRow("button, spaces only") << "button" << "optExact" << "   " << kKeys << QStringList{}
+                                             << QStringList{kEnterTerm};
+        QTest::newRow("button, not found") << "button" << "optExact" << "xyz" << QStringList{} << QStringList{}
+                                           << QStringList{kNotFound};
+        // Enter shows the pane without navigating it.
+        QTest::newRow("Enter, exact") << "enter" << "optExact" << "aura" << QStringList{"Aura", "Aura Reading"}
+                                      << QStringList{} << QStringList{};
+        QTest::newRow("Enter, spaces only: every key") << "enter" << "optExact" << "   " << kKeys << QStringList{}
+                                                       << QStringList{};
+        QTest::newRow("Enter, wildcard asterisks only") << "enter" << "optWildCard" << "**" << kKeys << QStringList{}
+                                                        << QStringList{};
+        QTest::newRow("Enter, not found") << "enter" << "optWildCard" << "zz" << QStringList{} << QStringList{}
+                                          << QStringList{kNotFound};
+    }
+    void searches()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, mode);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, navigated);
+        QFETCH(QStringList, messages);
+        app->choose(mode.toLatin1());
+        app->type(typed);
+
+        run(entry);
+
+        QCOMPARE(app->listed(), listed);
+        QCOMPARE(app->navigations(), navigated);
+        QCOMPARE(app->fakes.messages->texts(), messages);
+        if (!messages.isEmpty()) {
+            QCOMPARE(app->fakes.messages->shown[0].icon, MessageBox::Icon::Information);
+            QVERIFY(app->focusInBox());
+        }
+        if (entry == u"enter" && messages.isEmpty()) {
+            QVERIFY(MainWindowFixture::visible("frmMain"));
+            QVERIFY(!MainWindowFixture::visible("frmBrowser"));
+            QVERIFY(forms().isLoaded(QStringLiteral("frmBrowser")));  // loaded, to be hidden
+        }
+    }
+
+    void wildcardModeKeepsThePatternInStrLink()
+    {
+        app->choose("optWildCard");
+        app->type(QStringLiteral(" A*ra"));
+        app->panel()->cmdSearch->click();
+        QCOMPARE(strLink, QStringLiteral(" ara"));
+    }
+
+    void enterOnAnEmptyBoxRestoresTheListThenAsks()
+    {
+        app->type(QStringLiteral("aura"));
+        app->panel()->cmdSearch->click();
+        app->panel()->txtKey->blockSignals(true);  // emptied without the change handler's refill
+        app->type(QString());
+        app->panel()->txtKey->blockSignals(false);
+        QCOMPARE(app->listed().size(), 2);
+        QTest::keyClick(app->panel()->txtKey, Qt::Key_Enter);
+        QCOMPARE(app->listed(), kKeys);
+        QCOMPARE(app->fakes.messages->texts(), QStringList{kEnterTerm});
+    }
+
+    void otherKeysSearchNothing()
+    {
+        app->type(QStringLiteral("xyz"));
+        int keyAscii = 'a';
+        app->panel()->txtKey_KeyPress(keyAscii);
+        QCOMPARE(keyAscii, int('a'));
+        QCOMPARE(app->listed(), kKeys);
+        QVERIFY(app->fakes.messages->shown.empty());
+    }
+
+    void webSearchModeOpensAFreshWebSearchWindow_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("button") << "button" << "aura";
+        QTest::newRow("Enter, even on an empty box") << "enter" << "";
+    }
+    void webSearchModeOpensAFreshWebSearchWindow()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        app->type(QStringLiteral("aura"));
+        app->panel()->cmdSearch->click();  // a list of matches to leave alone
+        const QStringList before = app->listed();
+        forms().show(QStringLiteral("frmBrowser"));
+        QPointer<QWidget> first = forms().find(QStringLiteral("frmBrowser"));
+        app->definitionView()->calls.clear();
+        app->choose("optGoogle");
+        app->type(typed);
+
+        run(entry);
+
+        QVERIFY(!first);  // unloaded ...
+        QVERIFY(MainWindowFixture::visible("frmBrowser"));  // ... and made afresh
+        QCOMPARE(app->listed(), typed.isEmpty() ? kKeys : before);  // emptying the box refilled it
+        QVERIFY(app->navigations().isEmpty());
+        QVERIFY(app->fakes.messages->shown.empty());
+    }
+
+    void optionsSendTheFocusToTheBox()
+    {
+        for (const char* mode : {"optWildCard", "optGoogle", "optExact"}) {
+            app->mdi()->setFocus();
+            QTest::mouseClick(app->panel()->findChild<QRadioButton*>(QLatin1String(mode)), Qt::LeftButton);
+            QVERIFY(app->focusInBox());
+        }
+    }
+
+    void aDictionaryThatCannotBeReadIsReportedAndTheListKept()
+    {
+        QVERIFY(QFile::remove(app->folder.dictionary()));
+        app->type(QStringLiteral("aura"));
+        app->panel()->cmdSearch->click();
+        QCOMPARE(app->listed(), kKeys);
+        QCOMPARE(app->fakes.messages->shown.size(), 1u);
+        QCOMPARE(app->fakes.messages->shown[0].icon, MessageBox::Icon::Critical);
+        QVERIFY(app->fakes.messages->shown[0].text.contains(QStringLiteral("psychic.dll")));
+        QVERIFY(app->navigations().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSearchCommands)
+#include "test_search_commands.moc"
