@@ -51,11 +51,8 @@ void SearchPanel::cmdDisplay_Click()
         return;
     }
     const Dictionary d = openTable(dictionaryPath());
-    if (txtKey->text().isEmpty()) {
-        listEveryKey(*d.rs);
-        tellAndFocus(kEnterTerm);
+    if (restoredForEmptyBox(*d.rs))
         return;
-    }
     if (lstKeys->hasSelection())
         txtKey->setText(lstKeys->itemText(lstKeys->selectedIndex()));
     strLink = trimSpaces(txtKey->text()).toLower();

@@ -53,6 +53,15 @@ void SearchPanel::listEveryKey(Recordset& rs)
     lstKeys->addAll(keys);
 }
 
+bool SearchPanel::restoredForEmptyBox(Recordset& rs)
+{
+    if (!txtKey->text().isEmpty())
+        return false;
+    listEveryKey(rs);
+    tellAndFocus(kEnterTerm);
+    return true;
+}
+
 void SearchPanel::cmdSearch_Click()
 {
     if (trimSpaces(txtKey->text()).toLower().isEmpty()) {
@@ -88,11 +97,8 @@ void SearchPanel::txtKey_KeyPress(int& keyAscii)
     }
     const Dictionary d = openTable(dictionaryPath());
     // Only a truly empty box counts here; spaces are a term that every key begins with.
-    if (txtKey->text().isEmpty()) {
-        listEveryKey(*d.rs);
-        tellAndFocus(kEnterTerm);
+    if (restoredForEmptyBox(*d.rs))
         return;
-    }
     if (optExact->isChecked()) {
         lstKeys->clear();
         listMatches(*d.rs, KeyMatcher(SearchMode::Exact, txtKey->text()));

@@ -57,6 +57,8 @@ private:
     void wildcardSearch(Recordset& rs);
     // Empties the list and lists every key of the open table.
     void listEveryKey(Recordset& rs);
+    // A truly empty box: the full list is restored and a term asked for; true when so.
+    bool restoredForEmptyBox(Recordset& rs);
     // A message about the search, then the focus back in the search box.
     void tellAndFocus(const QString& message);
 
