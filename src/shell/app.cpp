@@ -48,7 +48,7 @@ void defineForms()
         [] {
             auto* window = new WebSearchWindow;
             mainWindow()->client()->addSubWindow(window);
-            QObject::connect(window, &WebSearchWindow::homePageRequested, window, [] { OpenHomePage(); });
+            QObject::connect(window, &WebSearchWindow::homePageRequested, window, guarded([] { OpenHomePage(); }));
             return window;
         },
         // The load skips its own failing steps.
