@@ -100,12 +100,12 @@ class TestWebSearchWeb : public QObject {
     // Follows a link as the user does: the page gets one link over all of it, which is clicked.
     void clickLinkTo(const QString& address)
     {
-        bool ready = false;
+        auto ready = std::make_shared<bool>(false);
         page()->runJavaScript(
             QStringLiteral("document.body.innerHTML = '<a href=\"%1\" style=\"display:block;height:100vh\">next</a>';")
                 .arg(address),
-            [&ready](const QVariant&) { ready = true; });
-        QVERIFY(QTest::qWaitFor([&] { return ready; }, kPatience));
+            [ready](const QVariant&) { *ready = true; });
+        QVERIFY(QTest::qWaitFor([&] { return *ready; }, kPatience));
         QWidget* surface = static_cast<EngineWebView*>(view())->engine()->focusProxy();
         QVERIFY(surface);
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
@@ -114,10 +114,10 @@ class TestWebSearchWeb : public QObject {
     // The text the current page shows.
     QString pageText()
     {
-        std::optional<QString> text;
+        auto text = std::make_shared<std::optional<QString>>();
         page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
-                              [&text](const QVariant& value) { text = value.toString(); });
-        return QTest::qWaitFor([&] { return text.has_value(); }, kPatience) ? *text : QString();
+                              [text](const QVariant& value) { *text = value.toString(); });
+        return QTest::qWaitFor([&] { return text->has_value(); }, kPatience) ? text->value() : QString();
     }
 
     qsizetype customRequests() const
