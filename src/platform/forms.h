@@ -42,6 +42,9 @@ public:
     std::vector<QWidget*> loaded() const;
     bool empty() const { return entries_.empty(); }
 
+    // The window that carries a form: the QMdiSubWindow of an MDI child, else the form itself.
+    static QWidget* frameOf(QWidget* form);
+
     // CloseAllForms: unloads every loaded form; a form that fails to unload is passed over.
     // The status is what the program ends with.
     void closeAll(int exitStatus = 0);
@@ -57,7 +60,6 @@ private:
         QPointer<QWidget> form;
     };
     void forget(const QWidget* form);
-    static QWidget* frameOf(QWidget* form);
 
     struct Definition {
         Factory create;

@@ -2,12 +2,14 @@
 
 #include "closing_screen.h"
 #include "main_window.h"
+#include "mod_help.h"
 #include "startup.h"
 
 #include "platform/forms.h"
 #include "platform/handlers.h"
 #include "update/progress_window.h"
 #include "web/definition_pane.h"
+#include "web/web_search_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,6 +43,16 @@ void defineForms()
         },
         // A failing load is reported and the pane stays, usable for the next navigation.
         [](QWidget* form) { runHandler([form] { static_cast<DefinitionPane*>(form)->Form_Load(); }); });
+    forms().define(
+        QStringLiteral("frmBrowser"),
+        [] {
+            auto* window = new WebSearchWindow;
+            mainWindow()->client()->addSubWindow(window);
+            QObject::connect(window, &WebSearchWindow::homePageRequested, window, guarded([] { OpenHomePage(); }));
+            return window;
+        },
+        // The load skips its own failing steps.
+        [](QWidget* form) { static_cast<WebSearchWindow*>(form)->Form_Load(); });
     forms().define(QStringLiteral("frmNagScreen2"), [] { return new ClosingScreen; });
     forms().define(
         QStringLiteral("frmStartup"), [] { return new StartupForm; },

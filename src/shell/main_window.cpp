@@ -12,6 +12,7 @@
 #include "platform/sites.h"
 #include "platform/steps.h"
 #include "platform/twips.h"
+#include "web/forum_banner.h"
 #include "web/navigation_toolbar.h"
 #include "update/update_command.h"
 
@@ -21,7 +22,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -122,45 +122,14 @@ void MainWindow::buildToolbar()
 {
     TB = addToolBar(QStringLiteral("Navigation"));
     TB->setObjectName(QStringLiteral("TB"));
-    TB->setMovable(false);
-    TB->setFloatable(false);
-    TB->setIconSize(QSize(24, 24));
-    TB->setFixedHeight(toPixels(540));
-    TB->setContextMenuPolicy(Qt::PreventContextMenu);
-    TB->layout()->setSpacing(0);
-    TB->layout()->setContentsMargins(0, 0, 0, 0);
-    TB->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
-
-    struct Button {
-        const char* key;
-        const char* theme;
-        QStyle::StandardPixmap fallback;
-    };
-    static const Button buttons[] = {
-        {"Back", "go-previous", QStyle::SP_ArrowBack},
-        {"Forward", "go-next", QStyle::SP_ArrowForward},
-        {"Stop", "process-stop", QStyle::SP_BrowserStop},
-        {"Refresh", "view-refresh", QStyle::SP_BrowserReload},
-        {"Home", "go-home", QStyle::SP_DirHomeIcon},
-        {"Search", "system-search", QStyle::SP_FileDialogContentsView},
-    };
-    for (const Button& b : buttons) {
-        const QString key = QLatin1String(b.key);
-        QAction* action = TB->addAction(QIcon::fromTheme(QLatin1String(b.theme), style()->standardIcon(b.fallback)), key);
-        action->setObjectName(key);
-        action->setToolTip(key);
-    }
+    setUpNavigationToolbar(TB);
     connect(TB, &QToolBar::actionTriggered, this,
             guarded([](QAction* button) { TB_ButtonClick(button->objectName()); }));
 
     // The promotion strip and the advertising slot sit on the toolbar, right of the buttons.
     Picture1 = panel(TB, "Picture1");
     placeTwips(Picture1, 2880, 60, 6525, 375);
-    Label61 = link(Picture1, "Label61",
-                   QStringLiteral("Visit our psychic forum at %1 and join the discussion!").arg(kMakerDomain),
-                   LinkLabel::Style::Plain, 0, -30, 5520, 465);
-    Label61->setAlignment(Qt::AlignCenter);
-    Label61->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    Label61 = createForumBanner(Picture1, 0, -30);
     label(Picture1, "Label8", kPlaceYourAd, 22920, 0, 2685, 195);
     label(Picture1, "Label7", advertisingContact(), 22920, 240, 2625, 195);
     label(Picture1, "Label6", kPlaceYourAd, 0, 0, 2685, 195);

@@ -2,9 +2,6 @@
 
 #include "search_form.h"
 
-#include "platform/error.h"
-#include "platform/forms.h"
-#include "platform/handlers.h"
 #include "platform/shared_state.h"
 #include "platform/sites.h"
 #include "platform/steps.h"
@@ -14,46 +11,18 @@
 #include "platform/web_view.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QScopedValueRollback>
 
 namespace seerlex {
 
-namespace {
-
-const QString kOfflineNotice = QStringLiteral("You must be connected to the internet in order to use this software.");
-
-// The main window, or one of its controls, found by name.
-template <typename W = QWidget>
-W* mainWindowControl(const QString& name)
+DefinitionPane::DefinitionPane(QWidget* parent) : WebPane(QStringLiteral("frmMain"), parent)
 {
-    QWidget* mdi = forms().get(QStringLiteral("MDI"));
-    if (name == u"MDI")
-        return qobject_cast<W*>(mdi);
-    W* control = mdi->findChild<W*>(name);
-    if (!control)
-        throw Error(QStringLiteral("The main window has no control named %1").arg(name));
-    return control;
-}
-
-}  // namespace
-
-DefinitionPane::DefinitionPane(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(kCaption);
     resize(toPixels(7965), toPixels(6420));
 
     WB = createWebView(this);
     WB->setObjectName(QStringLiteral("WB"));
     placeTwips(WB, 0, 0, 4995, 4005);
 
-    lblCaption = new QLabel(kOfflineNotice, this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setTextFormat(Qt::PlainText);
-    placeTwips(lblCaption, 240, 0, 5805, 195);
-    lblCaption->hide();
+    lblCaption = createOfflineNotice(this, 240, 0);
 
     // Storage only: the pane reads the form document from it and never shows it.
     Text1 = new TextBox(this);
@@ -66,13 +35,8 @@ DefinitionPane::DefinitionPane(QWidget* parent) : QWidget(parent)
 void DefinitionPane::Form_Load()
 {
     Form_Resize();
-    if (lngOnline != 1) {
-        WB->setVisible(false);
-        lblCaption->setVisible(true);
+    if (!showViewWhenOnline(WB, lblCaption))
         return;
-    }
-    WB->setVisible(true);
-    lblCaption->setVisible(false);
     if (strLink.isEmpty()) {
         strLink = kMakerHomePage;
         WB->Navigate(strLink);
@@ -86,7 +50,7 @@ void DefinitionPane::Form_Load()
 
 void DefinitionPane::submitSearchForm()
 {
-    const QString term = trimSpaces(mainWindowControl<QLineEdit>(QStringLiteral("txtKey"))->text());
+    const QString term = trimSpaces(searchBoxText());
     // A new view has no page to write the form into yet: it gets a blank one first.
     if (!WB->HasDocument())
         WB->Navigate(QStringLiteral("about:blank"));
@@ -96,44 +60,13 @@ void DefinitionPane::submitSearchForm()
     WB->Navigate(term);
 }
 
-DefinitionPane::MainWindowSizes DefinitionPane::readMainWindowSizes()
+void DefinitionPane::resizeSteps(const MainWindowSizes& mdi)
 {
-    const QWidget* mdi = mainWindowControl(QStringLiteral("MDI"));
-    return {
-        outerWidthTwips(mdi),
-        outerHeightTwips(mdi),
-        widthTwips(mainWindowControl(QStringLiteral("picLeft"))),
-        heightTwips(mainWindowControl(QStringLiteral("picTop"))),
-        heightTwips(mainWindowControl(QStringLiteral("picBottom"))),
-        heightTwips(mainWindowControl(QStringLiteral("TB"))),
-    };
-}
-
-void DefinitionPane::Form_Resize()
-{
-    MainWindowSizes mdi{};
-    if (tryStep([&] { mdi = readMainWindowSizes(); }))
-        resizeFor(mdi);
-}
-
-void DefinitionPane::resizeFor(const MainWindowSizes& mdi)
-{
-    const QScopedValueRollback guard(resizing_, true);
     // The form's width and height are those of its MDI frame; its inner width is the view's.
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame)
-        frame = this;
-    skipFailing([&] { setWidthTwips(frame, mdi.width - mdi.picLeftWidth - 250); });
-    skipFailing([&] { setHeightTwips(frame, mdi.height); });
+    skipFailing([&] { setWidthTwips(frame(), mdi.width - mdi.picLeftWidth - 250); });
+    skipFailing([&] { setHeightTwips(frame(), mdi.height); });
     skipFailing([&] { setWidthTwips(WB, widthTwips(this)); });
     skipFailing([&] { setHeightTwips(WB, mdi.height - mdi.picTopHeight - mdi.picBottomHeight - mdi.tbHeight - 750); });
-}
-
-void DefinitionPane::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (!resizing_)
-        runHandler([this] { Form_Resize(); });
 }
 
 }  // namespace seerlex

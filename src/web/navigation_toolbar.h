@@ -2,7 +2,14 @@
 
 #include <QString>
 
+class QToolBar;
+
 namespace seerlex {
+
+// Gives a toolbar the look of the navigation toolbars (540 twips high, 24-pixel images, no
+// gaps) and the six buttons Back, Forward, Stop, Refresh, Home and Search, in that order, each a
+// QAction whose objectName is its Key. What a button does is up to the toolbar's owner.
+void setUpNavigationToolbar(QToolBar* toolbar);
 
 // TB_ButtonClick of MDI: the main toolbar's navigation commands. The button's Key is compared
 // exactly, letter case included, with Back, Forward, Refresh, Home, Search and Stop; the match

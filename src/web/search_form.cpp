@@ -6,9 +6,12 @@
 
 namespace seerlex {
 
-QString searchFormDocument()
+namespace {
+
+// The lines every copy shares, up to the closing comment.
+QStringList formLines()
 {
-    const QStringList lines = {
+    return {
         QStringLiteral("<HTML><BODY>"),
         QStringLiteral("<!-- Search Google -->"),
         QStringLiteral("<center>"),
@@ -28,11 +31,26 @@ QString searchFormDocument()
         QStringLiteral("</td></tr></table>"),
         QStringLiteral("</form>"),
         QStringLiteral("</center>"),
-        QStringLiteral("<!-- Search Google --></BODY>"),
-        QStringLiteral("</HTML>"),
     };
+}
+
+QString document(const QStringList& lines)
+{
     const QString crlf = QStringLiteral("\r\n");
     return lines.join(crlf) + crlf;
+}
+
+}  // namespace
+
+QString searchFormDocument()
+{
+    return document(formLines() << QStringLiteral("<!-- Search Google --></BODY>") << QStringLiteral("</HTML>"));
+}
+
+QString webSearchFormDocument()
+{
+    return document(formLines() << QStringLiteral("<!-- Search Google -->") << QStringLiteral("</BODY>")
+                                << QStringLiteral("</HTML>"));
 }
 
 }  // namespace seerlex

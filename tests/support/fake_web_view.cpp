@@ -1,25 +1,40 @@
 #include "fake_web_view.h"
 
+#include "platform/error.h"
+
 namespace seerlex::test {
 
 void FakeWebView::Navigate(const QString& address)
 {
     calls << QStringLiteral("Navigate ") + address;
     location = address;
+    title = address;
     hasDocument = true;
+}
+
+void FakeWebView::failIfAsked() const
+{
+    if (!failure.isEmpty())
+        throw Error(failure);
 }
 
 void FakeWebView::SetBodyHTML(const QString& html)
 {
+    failIfAsked();
     calls << QStringLiteral("SetBodyHTML");
     body = html;
 }
 
 void FakeWebView::SetElementValue(const QString& name, const QString& value)
 {
+    failIfAsked();
     calls << QStringLiteral("SetElementValue %1=%2").arg(name, value);
 }
 
-void FakeWebView::ClickElement(const QString& name) { calls << QStringLiteral("ClickElement ") + name; }
+void FakeWebView::ClickElement(const QString& name)
+{
+    failIfAsked();
+    calls << QStringLiteral("ClickElement ") + name;
+}
 
 }  // namespace seerlex::test

@@ -8,7 +8,10 @@ namespace seerlex::test {
 
 // A web view that loads nothing: it writes down every call, in order, as one line of text
 // ("Navigate <address>", "GoBack", "SetBodyHTML", "SetElementValue <name>=<value>",
-// "ClickElement <name>"), and gets a document with its first Navigate.
+// "ClickElement <name>"), and gets a document with its first Navigate. A Navigate makes the
+// address the location and, as for a page without a title, its title too. Its completions are
+// whatever a test emits. With `failure` set, the document operations throw it as an Error
+// instead.
 class FakeWebView : public WebView {
     Q_OBJECT
 public:
@@ -27,13 +30,18 @@ public:
     void SetElementValue(const QString& name, const QString& value) override;
     void ClickElement(const QString& name) override;
 
-    QString LocationName() const override { return location; }
+    QString LocationName() const override { return title; }
     QString LocationURL() const override { return location; }
 
     QStringList calls;
     bool hasDocument = false;
     QString location;
+    QString title;
     QString body;
+    QString failure;
+
+private:
+    void failIfAsked() const;
 };
 
 }  // namespace seerlex::test

@@ -1,0 +1,20 @@
+#include "forum_banner.h"
+
+#include "platform/link_label.h"
+#include "platform/sites.h"
+#include "platform/twips.h"
+
+namespace seerlex {
+
+LinkLabel* createForumBanner(QWidget* holder, int left, int top)
+{
+    auto* banner = new LinkLabel(QStringLiteral("Visit our psychic forum at %1 and join the discussion!").arg(kMakerDomain),
+                                 holder, LinkLabel::Style::Plain);
+    banner->setObjectName(QStringLiteral("Label61"));
+    placeTwips(banner, left, top, 5520, 465);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    return banner;
+}
+
+}  // namespace seerlex

@@ -1,0 +1,292 @@
+// The web search window with the real web view; the provider's and the maker's sites are served
+// from 127.0.0.1.
+#include "local_web_server.h"
+#include "site_redirector.h"
+
+#include "platform/forms.h"
+#include "platform/shared_state.h"
+#include "platform/sites.h"
+#include "platform/text_box.h"
+#include "platform/web_view.h"
+#include "shell/app.h"
+#include "shell/main_window.h"
+#include "support/fakes.h"
+#include "support/fixtures.h"
+#include "web/web_search_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QTcpServer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace seerlex;
+using namespace seerlex::e2e;
+
+namespace {
+constexpr int kPatience = 30000;
+// How long the tests watch for something that must not happen (a second submission).
+constexpr int kWatch = 1500;
+
+const QStringList kFields = {"q", "sa", "client", "forid", "ie", "oe", "cof", "hl"};
+
+// A form field's text as sent by GET, decoded as a server decodes it.
+QString formValue(const QString& encoded)
+{
+    return QUrl::fromPercentEncoding(QString(encoded).replace(u'+', u' ').toLatin1());
+}
+
+struct SentForm {
+    QStringList names;
+    QString q;
+};
+
+SentForm sentForm(const LocalWebServer::Request& request)
+{
+    SentForm form;
+    for (const auto& [name, value] : QUrlQuery(request.url()).queryItems(QUrl::FullyEncoded)) {
+        form.names << name;
+        if (name == u"q")
+            form.q = formValue(value);
+    }
+    return form;
+}
+}  // namespace
+
+class TestWebSearchWeb : public QObject {
+    Q_OBJECT
+    LocalWebServer server;
+    std::unique_ptr<SiteRedirector> redirector;
+    std::unique_ptr<test::AppFolder> folder;
+    std::unique_ptr<test::FakeServices> fakes;
+
+    MainWindow* mdi() { return static_cast<MainWindow*>(forms().get(QStringLiteral("MDI"))); }
+    WebSearchWindow* window() { return static_cast<WebSearchWindow*>(forms().find(QStringLiteral("frmBrowser"))); }
+    WebView* view() { return window()->brwWebBrowser; }
+    QWebEnginePage* page() { return static_cast<EngineWebView*>(view())->engine()->page(); }
+    QString caption() { return window()->parentWidget()->windowTitle(); }
+
+    QStringList history()
+    {
+        QStringList entries;
+        for (int i = 0; i < window()->cboAddress->count(); ++i)
+            entries << window()->cboAddress->itemText(i);
+        return entries;
+    }
+
+    // A web search as the search commands run it: the box holds `typed`, the window is unloaded
+    // and shown again.
+    void search(const QString& typed)
+    {
+        mdi()->findChild<QLineEdit*>(QStringLiteral("txtKey"))->setText(typed);
+        forms().unload(QStringLiteral("frmBrowser"));
+        forms().show(QStringLiteral("frmBrowser"));
+        QVERIFY(window());
+    }
+
+    void useRedirector(const QUrl& server)
+    {
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
+        redirector = std::make_unique<SiteRedirector>(
+            server, QStringList{QUrl(kMakerSite).host(), QUrl(kSearchProviderHome).host()});
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(redirector.get());
+    }
+
+    // Follows a link as the user does: the page gets one link over all of it, which is clicked.
+    void clickLinkTo(const QString& address)
+    {
+        auto ready = std::make_shared<bool>(false);
+        page()->runJavaScript(
+            QStringLiteral("document.body.innerHTML = '<a href=\"%1\" style=\"display:block;height:100vh\">next</a>';")
+                .arg(address),
+            [ready](const QVariant&) { *ready = true; });
+        QVERIFY(QTest::qWaitFor([&] { return *ready; }, kPatience));
+        QWidget* surface = static_cast<EngineWebView*>(view())->engine()->focusProxy();
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
+    }
+
+    // The text the current page shows.
+    QString pageText()
+    {
+        auto text = std::make_shared<std::optional<QString>>();
+        page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                              [text](const QVariant& value) { *text = value.toString(); });
+        return QTest::qWaitFor([&] { return text->has_value(); }, kPatience) ? text->value() : QString();
+    }
+
+    qsizetype customRequests() const
+    {
+        return std::count_if(redirector->requested.begin(), redirector->requested.end(),
+                             [](const QUrl& url) { return url.path() == u"/custom"; });
+    }
+
+private slots:
+    void initTestCase() { defineForms(); }
+    void init()
+    {
+        useRedirector(server.address());
+        folder = std::make_unique<test::AppFolder>();
+        folder->writeDictionary(test::entriesFor({"Aura", "Aura Reading"}));
+        fakes = std::make_unique<test::FakeServices>(test::FakeServices::WebViews::Real);
+        lngOnline = 1;
+        server.requests.clear();
+    }
+    void cleanup()
+    {
+        test::unloadAllForms();
+        fakes.reset();
+        folder.reset();
+        lngOnline = 0;
+    }
+    void cleanupTestCase() { QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr); }
+
+    void theBoxTextIsSubmittedOnceAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("q");
+        QTest::newRow("spaces around a word") << " aura " << " aura ";
+        QTest::newRow("empty box") << "" << "";
+        QTest::newRow("only spaces") << "   " << "";
+        const QString markup = QStringLiteral(
+            "\"><img src=\"/injected.png\"> </script><script>location='/injected.html'</script> ${x} `y`");
+        QTest::newRow("markup and script") << markup << markup;
+        const QString text = QStringLiteral("say \"hi\" \\ o'clock \\\" 🔮✨ تخاطر روحاني Ясновидение 霊視 & + # %20");
+        QTest::newRow("quotes, backslashes, emoji, right-to-left") << text << text;
+    }
+    void theBoxTextIsSubmittedOnceAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, q);
+        search(typed);
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), LocalWebServer::titleFor("/custom"), kPatience);
+        QTest::qWait(kWatch);
+
+        const auto submitted = server.requestsFor("/custom");
+        QCOMPARE(submitted.size(), 1u);
+        QCOMPARE(submitted[0].method, QByteArray("GET"));
+        const SentForm form = sentForm(submitted[0]);
+        QCOMPARE(form.names, kFields);
+        QCOMPARE(form.q, q);
+        // It went to the provider's custom-search address.
+        const auto asked = std::find_if(redirector->requested.begin(), redirector->requested.end(),
+                                        [](const QUrl& url) { return url.path() == u"/custom"; });
+        QVERIFY(asked != redirector->requested.end());
+        QCOMPARE(asked->adjusted(QUrl::RemoveQuery), QUrl(kSearchProviderCustomSearch));
+        // Nothing the text held ran or loaded.
+        QVERIFY(server.requestsFor("/injected.png").empty());
+        QVERIFY(server.requestsFor("/injected.html").empty());
+
+        QCOMPARE(history(), QStringList{view()->LocationURL()});
+        QCOMPARE(QUrl(history().value(0)).path(), QStringLiteral("/custom"));
+        QCOMPARE(window()->cboAddress->currentIndex(), 0);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void pagesFollowedInTheViewGoOnTopOfTheHistory()
+    {
+        search(QStringLiteral("aura"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), LocalWebServer::titleFor("/custom"), kPatience);
+        const QString results = view()->LocationURL();
+
+        clickLinkTo(QStringLiteral("/second.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), LocalWebServer::titleFor("/second.html"), kPatience);
+        const QString second = view()->LocationURL();
+        QCOMPARE(QUrl(second).path(), QStringLiteral("/second.html"));
+        QCOMPARE(history(), QStringList({second, results}));
+        QCOMPARE(window()->cboAddress->currentText(), second);
+
+        // The results again: the same address, held once, at the top.
+        clickLinkTo(results);
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), LocalWebServer::titleFor("/custom"), kPatience);
+        QCOMPARE(history(), QStringList({results, second}));
+        view()->GoBack();
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), LocalWebServer::titleFor("/second.html"), kPatience);
+        QCOMPARE(history(), QStringList({second, results}));
+        QCOMPARE(window()->cboAddress->currentText(), second);
+
+        // Back on a blank page: no form is written or sent again and the history stays (the
+        // caption follows the end of the navigation, as for any page).
+        view()->Navigate(QStringLiteral("about:blank"));
+        QTRY_COMPARE_WITH_TIMEOUT(view()->LocationURL(), QStringLiteral("about:blank"), kPatience);
+        QTest::qWait(kWatch);
+        QCOMPARE(server.requestsFor("/custom").size(), 2u);  // the search and the link to its results
+        QCOMPARE(history(), QStringList({second, results}));
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    // No network: the provider cannot be reached, or it never answers and the user stops the
+    // wait. Either way the form went once and is not sent again.
+    void aResultPageThatNeverArrivesIsNotAskedForAgain_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("nobody listens") << false;
+        QTest::newRow("no answer, then Stop") << true;
+    }
+    void aResultPageThatNeverArrivesIsNotAskedForAgain()
+    {
+        QFETCH(bool, answers);
+        QTcpServer silent;  // takes connections and never answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        // Port 9: nothing listens there.
+        useRedirector(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(answers ? silent.serverPort() : 9)));
+        search(QStringLiteral("aura"));
+        QSignalSpy finished(page(), &QWebEnginePage::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(customRequests() == 1, kPatience);
+        if (answers) {
+            QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), kPatience);
+            view()->Stop();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && !finished.last().at(0).toBool(), kPatience);
+        QTest::qWait(kWatch);
+        QCOMPARE(customRequests(), 1);
+        if (answers) {
+            QVERIFY(history().isEmpty());  // nothing but the blank page has completed
+        } else {
+            // The engine's error page stands for the results, under their address.
+            QCOMPARE(QUrl(view()->LocationURL()).path(), QStringLiteral("/custom"));
+            QVERIFY(!pageText().isEmpty());
+            QCOMPARE(history(), QStringList{view()->LocationURL()});
+            QCOMPARE(caption(), view()->LocationName());
+        }
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    void aFailureWhileWritingTheFormIsReportedAndTheWindowGoesOn()
+    {
+        search(QStringLiteral("aura"));
+        // Before the blank page completes: a stored page without the form.
+        window()->Text1->SetText(QStringLiteral("<p>No form here</p>\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(fakes->messages->texts(), QStringList{"The page has no element named \"Q\""}, kPatience);
+        QTest::qWait(kWatch);
+        QVERIFY(server.requestsFor("/custom").empty());
+
+        view()->Navigate(kMakerSite + "/after.html");
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), LocalWebServer::titleFor("/after.html"), kPatience);
+        QCOMPARE(QUrl(history().value(0)).path(), QStringLiteral("/after.html"));
+        QCOMPARE(fakes->messages->shown.size(), 1u);
+    }
+
+    void offlineShowsOnlyTheNoticeAndRequestsNothing()
+    {
+        lngOnline = 0;
+        search(QStringLiteral("aura"));
+        QVERIFY(QTest::qWaitForWindowExposed(mdi()));
+        QVERIFY(window()->parentWidget()->isVisible());
+        QVERIFY(!view()->isVisible());
+        QVERIFY(window()->lblCaption->isVisible());
+        QTest::qWait(kWatch);
+        QVERIFY(server.requests.empty());
+        QVERIFY(redirector->requested.isEmpty());
+        QVERIFY(history().isEmpty());
+        QCOMPARE(caption(), kCaption);
+    }
+};
+
+QTEST_MAIN(TestWebSearchWeb)
+#include "test_web_search_web.moc"
