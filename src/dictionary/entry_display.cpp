@@ -73,7 +73,10 @@ void SearchPanel::lstKeys_DblClick()
     skipFailing([&] { d = openTable(dictionaryPath()); });
     skipFailing([&] { txtKey->setText(lstKeys->itemText(lstKeys->selectedIndex())); });
     skipFailing([&] { strLink = trimSpaces(txtKey->text()); });
-    skipFailing([&] { lookUpLink(*d.rs); });
+    skipFailing([&] {
+        if (d.rs)  // none when the dictionary could not be opened
+            lookUpLink(*d.rs);
+    });
     if (lstKeys->count() > 0) {
         skipFailing([] { openInDefinitionPane(); });
         skipFailing([] { showDefinitionPane(); });

@@ -45,10 +45,10 @@ private slots:
         QTest::newRow("Display: the item replaces the box") << "Display" << "Aura Reading" << "something else"
                                                            << "http://127.0.0.1/aura-reading";
         QTest::newRow("Display: spaces are not an empty box") << "Display" << "Aura" << "   " << "http://127.0.0.1/aura";
-        QTest::newRow("Display: first of two keys differing in case") << "Display" << "Tarot" << "" << "http://127.0.0.1/tarot-first";
+        QTest::newRow("Display: first of two keys differing in case") << "Display" << "Tarot" << "x" << "http://127.0.0.1/tarot-first";
         QTest::newRow("Display: no selection, the box's term") << "Display" << "" << " aura READING "
                                                              << "http://127.0.0.1/aura-reading";
-        QTest::newRow("Display: a key with a trailing space never matches") << "Display" << "Moon " << "" << "moon";
+        QTest::newRow("Display: a key with a trailing space never matches") << "Display" << "Moon " << "x" << "moon";
         QTest::newRow("double-click: first of two keys differing in case") << "dblclick" << "Tarot" << ""
                                                                           << "http://127.0.0.1/tarot-first";
         QTest::newRow("double-click: no match keeps the term's case") << "dblclick" << "Moon " << "" << "Moon";
@@ -60,9 +60,7 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QString, typed);
         QFETCH(QString, opened);
-        app->type(typed.isEmpty() ? QStringLiteral("x") : typed);  // leave the full list in place
-        if (!typed.isEmpty())
-            app->type(typed);
+        app->type(typed);
         if (!selected.isEmpty())
             app->select(selected);
         forms().show(QStringLiteral("frmBrowser"));  // in front before the display
@@ -164,6 +162,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(app->mdi()));
         auto* list = app->panel()->lstKeys;
         const QPoint second = list->visualRect(list->model()->index(1, 0)).center();
+        // A double-click as the window system delivers it: a click, then the second press.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
         QCOMPARE(app->panel()->txtKey->text(), QStringLiteral("Aura Reading"));
         QCOMPARE(app->navigations(), QStringList{"http://127.0.0.1/aura-reading"});

@@ -141,6 +141,7 @@ private slots:
         app->type(typed);
 
         run(entry);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QVERIFY(!first);  // unloaded ...
         QVERIFY(MainWindowFixture::visible("frmBrowser"));  // ... and made afresh
