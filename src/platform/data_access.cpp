@@ -144,22 +144,22 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     for (int i = 0; i < width; ++i)
         fields << QString::fromUtf8(sqlite3_column_name(statement, i));
     std::string bytes;
+    // The values cannot take much more room than the file holds them in, and reserved room that
+    // is never written costs nothing: so the bytes are copied once, not again at every growth.
+    bytes.reserve(size_t(std::max<qint64>(0, QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).size())));
     std::vector<Cell> cells;
     int rows = 0;
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int i = 0; i < width; ++i) {
-            Cell cell;
-            cell.type = sqlite3_column_type(statement, i);
-            if (cell.type != SQLITE_NULL) {
-                const auto* data = cell.type == SQLITE_BLOB
-                    ? static_cast<const char*>(sqlite3_column_blob(statement, i))
-                    : reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-                cell.offset = qsizetype(bytes.size());
-                cell.length = sqlite3_column_bytes(statement, i);
-                bytes.append(data ? data : "", size_t(cell.length));
-            }
-            cells.push_back(cell);
+            // One call for the value instead of three for its type, bytes and length; the
+            // value is read here and now on this thread, as SQLite allows for such a value.
+            sqlite3_value* value = sqlite3_column_value(statement, i);
+            const int type = sqlite3_value_type(value);
+            const void* data = nullptr;
+            if (type != SQLITE_NULL)
+                data = type == SQLITE_BLOB ? sqlite3_value_blob(value) : sqlite3_value_text(value);
+            store(bytes, cells, type, static_cast<const char*>(data), data ? sqlite3_value_bytes(value) : 0);
         }
         ++rows;
     }
@@ -299,29 +299,39 @@ void Recordset::Update()
     current_ = rows_++;
 }
 
+void Recordset::store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length)
+{
+    constexpr qsizetype maxLength = (qsizetype(1) << 29) - 1;
+    if (length > maxLength || qsizetype(bytes.size()) + length > qsizetype(std::numeric_limits<quint32>::max()))
+        throw Error(QStringLiteral("The recordset cannot hold values this large"));
+    Cell cell;
+    cell.type = quint32(type);
+    cell.offset = quint32(bytes.size());
+    cell.length = quint32(length);
+    bytes.append(data ? data : "", size_t(length));
+    cells.push_back(cell);
+}
+
 void Recordset::append(const QVariant& value)
 {
-    Cell cell;
+    int type;
     QByteArray data;
     if (value.isNull()) {
-        cell.type = SQLITE_NULL;
+        type = SQLITE_NULL;
     } else if (value.typeId() == QMetaType::QByteArray) {
-        cell.type = SQLITE_BLOB;
+        type = SQLITE_BLOB;
         data = value.toByteArray();
     } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-        cell.type = SQLITE_INTEGER;
+        type = SQLITE_INTEGER;
         data = QByteArray::number(value.toLongLong());
     } else if (value.typeId() == QMetaType::Double) {
-        cell.type = SQLITE_FLOAT;
+        type = SQLITE_FLOAT;
         data = QByteArray::number(value.toDouble(), 'g', 17);
     } else {
-        cell.type = SQLITE_TEXT;
+        type = SQLITE_TEXT;
         data = value.toString().toUtf8();
     }
-    cell.offset = qsizetype(bytes_.size());
-    cell.length = data.size();
-    bytes_.append(data.constData(), size_t(data.size()));
-    cells_.push_back(cell);
+    store(bytes_, cells_, type, data.constData(), data.size());
 }
 
 }  // namespace seerlex

@@ -109,12 +109,15 @@ public:
 
 private:
     // A value as SQLite gave it; text and numbers are kept as UTF-8 and turned into Qt values
-    // only when read, so a command that reads one field pays for that field alone.
+    // only when read, so a command that reads one field pays for that field alone. There is a
+    // cell for every field of every row, so it is kept small: its bytes lie in bytes_.
     struct Cell {
-        qsizetype offset = 0;
-        qsizetype length = 0;
-        int type = 5;  // SQLITE_NULL
+        quint32 offset = 0;
+        quint32 length : 29 = 0;
+        quint32 type : 3 = 5;  // SQLITE_NULL
     };
+    // Appends a cell; an Error when the bytes would not fit the cell's bounds.
+    static void store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length);
 
     int fieldIndex(const QString& name) const;
     void requireOpen() const;
