@@ -22,16 +22,35 @@ void requireFile(const QString& path)
         throw Error(QStringLiteral("\"%1\": no such file").arg(path));
 }
 
-std::vector<Entry> readDictionary(const QString& path)
+namespace {
+
+// The file's table, or an Error that tells "no such file", "no database" and "no psychic table" apart.
+Dictionary openDictionary(const QString& path)
 {
     requireFile(path);
     try {
-        // Opening the table first tells "no database" and "no psychic table" apart from bad rows.
-        openTable(path);
+        return openTable(path);
     } catch (const Error& error) {
         throw Error(QStringLiteral("\"%1\" is not a dictionary file: %2").arg(path, error.text()));
     }
+}
+
+}  // namespace
+
+std::vector<Entry> readDictionary(const QString& path)
+{
+    // Opening the table first tells a file that is no dictionary apart from one with bad rows.
+    openDictionary(path);
     return readDictionaryFile(path);
+}
+
+void forEachKey(const QString& path, const std::function<void(const QString& key)>& visit)
+{
+    const Dictionary d = openDictionary(path);
+    const int count = d.rs->RecordCount();
+    for (int i = 0; i < count; ++i, d.rs->MoveNext())
+        if (const auto key = d.rs->Text(QStringLiteral("Key")))
+            visit(*key);
 }
 
 void writeOut(const QByteArray& bytes)
