@@ -210,6 +210,11 @@ void Recordset::MoveNext()
 
 int Recordset::fieldIndex(const QString& name) const
 {
+    // Callers name a field once per row, nearly always spelt as the table spells it: an exact
+    // comparison finds it at little cost, the comparison without regard to case is the rule.
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i] == name)
+            return i;
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -246,10 +251,17 @@ QVariant Recordset::Field(const QString& name) const
 
 std::optional<QString> Recordset::Text(const QString& name) const
 {
+    if (const auto utf8 = TextUtf8(name))
+        return QString::fromUtf8(*utf8);
+    return std::nullopt;
+}
+
+std::optional<QByteArrayView> Recordset::TextUtf8(const QString& name) const
+{
     const Cell& cell = currentCell(name);
     if (cell.type == SQLITE_NULL || cell.type == SQLITE_BLOB)
         return std::nullopt;
-    return QString::fromUtf8(bytes_.data() + cell.offset, cell.length);
+    return QByteArrayView(bytes_.data() + cell.offset, cell.length);
 }
 
 void Recordset::AddNew()

@@ -98,6 +98,9 @@ public:
     QVariant Field(const QString& name) const;
     // The same as text; nothing for a NULL or a binary value, which are no text.
     std::optional<QString> Text(const QString& name) const;
+    // The same text as SQLite gave it, in UTF-8, for a caller that keeps many values and would
+    // rather not make a Qt string of each. The bytes stay valid until the next AddNew or Update.
+    std::optional<QByteArrayView> TextUtf8(const QString& name) const;
     bool hasField(const QString& name) const;
     const QStringList& fieldNames() const { return fields_; }
 

@@ -114,13 +114,23 @@ private slots:
     void textIsMissingForNullAndBinaryValues()
     {
         const QString path = dir.filePath(QStringLiteral("raw.dll"));
-        writeRawDictionary(path, {{"x", QVariant(), "l1"}, {"x", QByteArray("\x01\x02", 2), "l2"}, {"x", 42, "l3"}});
+        const QString accented = QStringLiteral("S\u00e9ance \U0001F52E");
+        writeRawDictionary(path, {{"x", QVariant(), "l1"}, {"x", QByteArray("\x01\x02", 2), "l2"}, {"x", 42, "l3"},
+                                  {"x", accented, QStringLiteral("")}});
         const Dictionary d = openTable(path);
         QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::nullopt);
+        QCOMPARE(d.rs->TextUtf8(QStringLiteral("Key")), std::nullopt);
         d.rs->MoveNext();
         QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::nullopt);
+        QCOMPARE(d.rs->TextUtf8(QStringLiteral("Key")), std::nullopt);
+        QCOMPARE(d.rs->Field(QStringLiteral("Key")).toByteArray(), QByteArray("\x01\x02", 2));
         d.rs->MoveNext();
         QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::optional<QString>(QStringLiteral("42")));
+        QCOMPARE(d.rs->Field(QStringLiteral("Key")), QVariant(qlonglong(42)));
+        d.rs->MoveNext();
+        QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::optional<QString>(accented));
+        QCOMPARE(d.rs->TextUtf8(QStringLiteral("Key"))->toByteArray(), accented.toUtf8());
+        QCOMPARE(d.rs->Text(QStringLiteral("Link")), std::optional<QString>(QStringLiteral("")));  // empty text is text
         QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("NoSuchField")));
     }
 
