@@ -1,6 +1,9 @@
-// The update's merge against the per-record scan it replaces: 32,768 new records into a
-// dictionary of 32,768, on real files. Both run the whole update (open, read, append, commit in
-// one transaction); only the way a link is looked up differs. The ratio is printed at the end.
+// Figure 3: the update, 32,768 new records into a dictionary of 32,768, on real files: the
+// program's merge against a bare SQL statement on SQLite (the floor), and against the per-record
+// scan it replaces. The merge and the scan run the whole update (open, read, append, commit in one
+// transaction); only the way a link is looked up differs.
+#include "figures.h"
+
 #include "dictionary/dictionary_file.h"
 #include "dictionary/mod_db.h"
 #include "update/merge.h"
@@ -11,12 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
 #include <map>
 #include <memory>
+#include <string>
 
-#include <unistd.h>
+#include <sqlite3.h>
 
 using namespace seerlex;
 
@@ -118,6 +120,32 @@ void run(benchmark::State& state, Merge merge)
     state.counters["records"] = size;
 }
 
+// The floor: the same update as one bare SQL statement in one transaction, straight on SQLite.
+// (It takes a link repeated in the update file twice; the generated files repeat none.)
+int bareSqlMerge(const QString& updatePath, const QString& dictionaryPath)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(dictionaryPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    const QByteArray sql = QStringLiteral("ATTACH DATABASE '%1' AS update_file;"
+                                          "BEGIN IMMEDIATE;"
+                                          "INSERT INTO main.psychic (Names, Key, Link)"
+                                          " SELECT 'astro', Key, Link FROM update_file.psychic"
+                                          " WHERE Link NOT IN (SELECT Link FROM main.psychic);")
+                               .arg(QString(updatePath).replace(u'\'', QStringLiteral("''")))
+                               .toUtf8();
+    int appended = -1;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        appended = sqlite3_changes(db);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            appended = -1;
+    }
+    sqlite3_close(db);
+    return appended;
+}
+
 void BM_SetMerge(benchmark::State& state)
 {
     // The result is twice the program's limit; the limit is a rule of the program, not of the merge.
@@ -126,51 +154,29 @@ void BM_SetMerge(benchmark::State& state)
     });
 }
 
+void BM_BareSqlMerge(benchmark::State& state)
+{
+    run(state, [](const Files& f) { return bareSqlMerge(f.update, f.work); });
+}
+
 void BM_ScanningMerge(benchmark::State& state)
 {
     run(state, [](const Files& f) { return scanningMerge(f.update, f.work); });
 }
 
 BENCHMARK(BM_SetMerge)->Arg(4096)->Arg(kMaxRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
-// The scan costs the product of the two counts: one run of each size is plenty.
-BENCHMARK(BM_ScanningMerge)->Arg(4096)->Arg(kMaxRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-// Prints, after the table, how many times longer the scan takes than the set at each size.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times_[std::stoi(r.run_name.args)][r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void printRatios() const
-    {
-        for (const auto& [size, byMerge] : times_) {
-            const auto set = byMerge.find("BM_SetMerge");
-            const auto scan = byMerge.find("BM_ScanningMerge");
-            if (set != byMerge.end() && scan != byMerge.end())
-                std::printf("%d new records into %d: scan %.0f ms, set %.0f ms, scan/set = %.0f\n", size, size,
-                            scan->second, set->second, scan->second / set->second);
-        }
-    }
-
-private:
-    std::map<int, std::map<std::string, double>> times_;  // by size, then by benchmark
-};
+BENCHMARK(BM_BareSqlMerge)->Arg(4096)->Arg(kMaxRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The scan costs the product of the two counts (100 s at full size): one run of each size.
+BENCHMARK(BM_ScanningMerge)->Arg(4096)->Arg(kMaxRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    const std::string full = "/" + std::to_string(kMaxRecords);
+    return bench::runFigures(
+        argc, argv,
+        {{"3. update, 32,768 new into 32,768, vs bare SQL", "BM_SetMerge" + full, "BM_BareSqlMerge" + full, 2, "", "ms", 1000},
+         {"3. the per-record scan, vs the update", "BM_ScanningMerge" + full, "BM_SetMerge" + full}});
 }

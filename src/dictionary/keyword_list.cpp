@@ -3,21 +3,42 @@
 #include "platform/error.h"
 #include "platform/twips.h"
 
+#include <QAbstractListModel>
 #include <QHeaderView>
-#include <QStringListModel>
 
 namespace seerlex {
 
-namespace {
-class KeywordModel : public QStringListModel {
+void Utf8Texts::append(QByteArrayView text)
+{
+    bytes_.append(text);
+    ends_.push_back(bytes_.size());
+}
+
+QString Utf8Texts::at(qsizetype index) const
+{
+    const qsizetype begin = index == 0 ? 0 : ends_[size_t(index - 1)];
+    return QString::fromUtf8(bytes_.constData() + begin, ends_[size_t(index)] - begin);
+}
+
+// The items of the list, read-only to the view.
+class KeywordModel : public QAbstractListModel {
 public:
-    using QStringListModel::QStringListModel;
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(texts_.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= texts_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return texts_.at(index.row());
+    }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
             return QStringLiteral("Keywords");
-        return QStringListModel::headerData(section, orientation, role);
+        return QAbstractListModel::headerData(section, orientation, role);
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -25,8 +46,42 @@ public:
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
                                : Qt::NoItemFlags;
     }
+
+    const Utf8Texts& texts() const { return texts_; }
+
+    void clear()
+    {
+        beginResetModel();
+        texts_ = {};
+        endResetModel();
+    }
+
+    void append(Utf8Texts&& texts)
+    {
+        if (texts.isEmpty())
+            return;
+        beginResetModel();
+        if (texts_.isEmpty()) {
+            texts_ = std::move(texts);
+        } else {
+            const qsizetype offset = texts_.bytes_.size();
+            texts_.bytes_ += texts.bytes_;
+            for (qsizetype end : texts.ends_)
+                texts_.ends_.push_back(offset + end);
+        }
+        endResetModel();
+    }
+
+    void append(QByteArrayView text)
+    {
+        beginInsertRows({}, int(texts_.size()), int(texts_.size()));
+        texts_.append(text);
+        endInsertRows();
+    }
+
+private:
+    Utf8Texts texts_;
 };
-}  // namespace
 
 KeywordList::KeywordList(QWidget* parent) : QTreeView(parent), model_(new KeywordModel(this))
 {
@@ -41,22 +96,19 @@ KeywordList::KeywordList(QWidget* parent) : QTreeView(parent), model_(new Keywor
     header()->setSectionsMovable(false);
 }
 
-void KeywordList::clear() { model_->setStringList({}); }
+void KeywordList::clear() { model_->clear(); }
 
-void KeywordList::add(const QString& text)
-{
-    const int row = model_->rowCount();
-    model_->insertRows(row, 1);
-    model_->setData(model_->index(row), text);
-}
+void KeywordList::add(const QString& text) { model_->append(text.toUtf8()); }
 
 void KeywordList::addAll(const QStringList& texts)
 {
-    if (model_->rowCount() == 0)
-        model_->setStringList(texts);
-    else
-        model_->setStringList(model_->stringList() + texts);
+    Utf8Texts utf8;
+    for (const QString& text : texts)
+        utf8.append(text.toUtf8());
+    model_->append(std::move(utf8));
 }
+
+void KeywordList::addAll(Utf8Texts&& texts) { model_->append(std::move(texts)); }
 
 int KeywordList::count() const { return model_->rowCount(); }
 
@@ -64,10 +116,17 @@ QString KeywordList::itemText(int index) const
 {
     if (index < 1 || index > count())
         throw Error(QStringLiteral("Index out of bounds"));
-    return model_->index(index - 1).data().toString();
+    return model_->texts().at(index - 1);
 }
 
-QStringList KeywordList::items() const { return model_->stringList(); }
+QStringList KeywordList::items() const
+{
+    QStringList items;
+    items.reserve(count());
+    for (qsizetype i = 0; i < model_->texts().size(); ++i)
+        items << model_->texts().at(i);
+    return items;
+}
 
 bool KeywordList::hasSelection() const { return !selectionModel()->selectedIndexes().isEmpty(); }
 

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 #include <QTreeView>
 
-class QStringListModel;
+#include <vector>
 
 namespace seerlex {
+
+class KeywordModel;
+
+// Texts kept in UTF-8, one after another: how the list holds its items. A list of the whole
+// dictionary shows a few dozen of its tens of thousands of keys at a time, so a key becomes a
+// Qt string only when it is shown or asked for.
+class Utf8Texts {
+public:
+    void append(QByteArrayView text);
+    qsizetype size() const { return qsizetype(ends_.size()); }
+    bool isEmpty() const { return ends_.empty(); }
+    QString at(qsizetype index) const;
+
+private:
+    friend class KeywordModel;
+    QByteArray bytes_;
+    std::vector<qsizetype> ends_;  // where each text ends in bytes_
+};
 
 // The keyword list: a report view with one column headed "Keywords". Items are addressed by
 // a 1-based position, as the handlers count them. Filling is a bulk operation: one model
@@ -18,6 +37,7 @@ public:
     void clear();
     void add(const QString& text);
     void addAll(const QStringList& texts);
+    void addAll(Utf8Texts&& texts);
     int count() const;
     QString itemText(int index) const;  // 1-based
     QStringList items() const;
@@ -31,7 +51,7 @@ public:
     void setColumnWidthTwips(int twips);
 
 private:
-    QStringListModel* model_;
+    KeywordModel* model_;
 };
 
 }  // namespace seerlex

@@ -1,7 +1,6 @@
 #include "mod_db.h"
 
 #include "platform/connection_string.h"
-#include "platform/services.h"
 
 namespace seerlex {
 
@@ -10,8 +9,6 @@ QString connectionStringFor(const QString& path)
     return QStringLiteral("DRIVER=") + kAccessDriver + QStringLiteral(";") + QStringLiteral("UID=;PWD=")
         + QStringLiteral("K7Tzm4QvX2pLr8Wn5J;DBQ=") + path;
 }
-
-QString dictionaryPath() { return services().applicationFolder() + QStringLiteral("/psychic.dll"); }
 
 void OpenConnection(std::unique_ptr<Connection>& connection, const QString& path, Trust trust)
 {

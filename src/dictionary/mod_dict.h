@@ -30,6 +30,7 @@ public:
 private:
     SearchMode mode_;
     QString term_;
+    bool asciiTerm_;
 };
 
 // Whole-term comparison of the entry display: equal once both are lower-cased, nothing trimmed.

@@ -80,15 +80,14 @@ void SearchPanel::addEveryKey()
         return;
     d.rs->MoveFirst();
     const int count = d.rs->RecordCount();
-    QStringList keys;
-    keys.reserve(count);
+    Utf8Texts keys;
     for (int i = 0; i < count; ++i) {
         // A Key that is no text (NULL, binary) makes no item; the rest are listed.
-        if (auto key = d.rs->Text(QStringLiteral("Key")))
-            keys << *key;
+        if (const auto key = d.rs->TextUtf8(QStringLiteral("Key")))
+            keys.append(*key);
         d.rs->MoveNext();
     }
-    lstKeys->addAll(keys);
+    lstKeys->addAll(std::move(keys));
 }
 
 void SearchPanel::FillKeywords(Fill variant)

@@ -11,7 +11,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -45,6 +44,68 @@ QString databaseUri(const QString& path, Trust trust)
 {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
         + (trust == Trust::Own ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro"));
+}
+
+// A value to write, typed as SQLite types it, with the bytes SQLite gives back for it when read.
+// A null string or byte array is NULL, as Qt SQL has it.
+struct SqlValue {
+    int type = SQLITE_NULL;
+    QByteArray bytes;
+    qint64 integer = 0;
+    double real = 0;
+};
+
+SqlValue sqlValue(const QVariant& value)
+{
+    SqlValue sql;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType: break;
+    case QMetaType::QString:
+        if (!value.toString().isNull()) {
+            sql.type = SQLITE_TEXT;
+            sql.bytes = value.toString().toUtf8();
+        }
+        break;
+    case QMetaType::QByteArray:
+        if (!value.toByteArray().isNull()) {
+            sql.type = SQLITE_BLOB;
+            sql.bytes = value.toByteArray();
+        }
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sql.type = SQLITE_INTEGER;
+        sql.integer = value.toLongLong();
+        sql.bytes = QByteArray::number(sql.integer);
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sql.type = SQLITE_FLOAT;
+        sql.real = value.toDouble();
+        sql.bytes = QByteArray::number(sql.real, 'g', 17);
+        break;
+    default:
+        if (!value.isNull()) {
+            sql.type = SQLITE_TEXT;
+            sql.bytes = value.toString().toUtf8();
+        }
+    }
+    return sql;
+}
+
+// The bytes are bound where they lie: the value must outlive the statement's step.
+void bind(sqlite3_stmt* statement, int parameter, const SqlValue& value)
+{
+    switch (value.type) {
+    case SQLITE_NULL: sqlite3_bind_null(statement, parameter); break;
+    case SQLITE_INTEGER: sqlite3_bind_int64(statement, parameter, value.integer); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(statement, parameter, value.real); break;
+    case SQLITE_BLOB: sqlite3_bind_blob64(statement, parameter, value.bytes.constData(), quint64(value.bytes.size()), SQLITE_STATIC); break;
+    default: sqlite3_bind_text64(statement, parameter, value.bytes.constData(), quint64(value.bytes.size()), SQLITE_STATIC, SQLITE_UTF8);
+    }
 }
 
 void exec(const QSqlDatabase& db, const QString& sql)
@@ -144,22 +205,22 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     for (int i = 0; i < width; ++i)
         fields << QString::fromUtf8(sqlite3_column_name(statement, i));
     std::string bytes;
+    // The values cannot take much more room than the file holds them in, and reserved room that
+    // is never written costs nothing: so the bytes are copied once, not again at every growth.
+    bytes.reserve(size_t(std::max<qint64>(0, QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).size())));
     std::vector<Cell> cells;
     int rows = 0;
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int i = 0; i < width; ++i) {
-            Cell cell;
-            cell.type = sqlite3_column_type(statement, i);
-            if (cell.type != SQLITE_NULL) {
-                const auto* data = cell.type == SQLITE_BLOB
-                    ? static_cast<const char*>(sqlite3_column_blob(statement, i))
-                    : reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-                cell.offset = qsizetype(bytes.size());
-                cell.length = sqlite3_column_bytes(statement, i);
-                bytes.append(data ? data : "", size_t(cell.length));
-            }
-            cells.push_back(cell);
+            // One call for the value instead of three for its type, bytes and length; the
+            // value is read here and now on this thread, as SQLite allows for such a value.
+            sqlite3_value* value = sqlite3_column_value(statement, i);
+            const int type = sqlite3_value_type(value);
+            const void* data = nullptr;
+            if (type != SQLITE_NULL)
+                data = type == SQLITE_BLOB ? sqlite3_value_blob(value) : sqlite3_value_text(value);
+            store(bytes, cells, type, static_cast<const char*>(data), data ? sqlite3_value_bytes(value) : 0);
         }
         ++rows;
     }
@@ -210,6 +271,11 @@ void Recordset::MoveNext()
 
 int Recordset::fieldIndex(const QString& name) const
 {
+    // Callers name a field once per row, nearly always spelt as the table spells it: an exact
+    // comparison finds it at little cost, the comparison without regard to case is the rule.
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i] == name)
+            return i;
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -246,10 +312,17 @@ QVariant Recordset::Field(const QString& name) const
 
 std::optional<QString> Recordset::Text(const QString& name) const
 {
+    if (const auto utf8 = TextUtf8(name))
+        return QString::fromUtf8(*utf8);
+    return std::nullopt;
+}
+
+std::optional<QByteArrayView> Recordset::TextUtf8(const QString& name) const
+{
     const Cell& cell = currentCell(name);
     if (cell.type == SQLITE_NULL || cell.type == SQLITE_BLOB)
         return std::nullopt;
-    return QString::fromUtf8(bytes_.data() + cell.offset, cell.length);
+    return QByteArrayView(bytes_.data() + cell.offset, cell.length);
 }
 
 void Recordset::AddNew()
@@ -269,59 +342,73 @@ void Recordset::SetField(const QString& name, const QVariant& value)
     (*pending_)[index] = value;
 }
 
+void Recordset::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+sqlite3_stmt* Recordset::insertFor(const std::vector<bool>& set)
+{
+    if (insert_ && insertSets_ == set)
+        return insert_.get();
+    QStringList columns;
+    QStringList marks;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (set[size_t(i)]) {
+            columns << QLatin1Char('"') + fields_[i] + QLatin1Char('"');
+            marks << QStringLiteral("?");
+        }
+    }
+    const QByteArray sql = (columns.isEmpty() ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table_)
+                                              : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                                    .arg(table_, columns.join(u','), marks.join(u',')))
+                               .toUtf8();
+    insert_.reset();
+    sqlite3* db = sqliteHandle(connection_->database());
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
+        != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
+    insert_.reset(statement);
+    insertSets_ = set;
+    return statement;
+}
+
 void Recordset::Update()
 {
     requireOpen();
     if (!pending_)
         throw Error(QStringLiteral("Current Recordset does not support updating"));
-    QStringList columns;
-    QStringList marks;
-    for (int i = 0; i < fields_.size(); ++i) {
-        if ((*pending_)[i].isValid()) {
-            columns << QLatin1Char('"') + fields_[i] + QLatin1Char('"');
-            marks << QStringLiteral("?");
-        }
+    std::vector<bool> set(size_t(fields_.size()));
+    std::vector<SqlValue> values;
+    for (size_t i = 0; i < set.size(); ++i) {
+        set[i] = (*pending_)[i].isValid();
+        values.push_back(sqlValue((*pending_)[i]));
     }
-    QSqlQuery query(connection_->database());
-    const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table_)
-        : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table_, columns.join(u','), marks.join(u','));
-    if (!query.prepare(sql))
-        throw Error(errorText(query.lastError()));
-    for (const QVariant& value : *pending_)
-        if (value.isValid())
-            query.addBindValue(value);
-    if (!query.exec())
-        throw Error(errorText(query.lastError()));
-    for (const QVariant& value : *pending_)
-        append(value);
+    sqlite3_stmt* insert = insertFor(set);
+    int parameter = 0;
+    for (size_t i = 0; i < set.size(); ++i)
+        if (set[i])
+            bind(insert, ++parameter, values[i]);
+    const int step = sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
+    if (step != SQLITE_DONE)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(insert))));
+    for (const SqlValue& value : values)
+        store(bytes_, cells_, value.type, value.bytes.constData(), value.bytes.size());
     pending_.reset();
     current_ = rows_++;
 }
 
-void Recordset::append(const QVariant& value)
+void Recordset::store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length)
 {
+    constexpr qsizetype maxLength = (qsizetype(1) << 29) - 1;
+    if (length > maxLength || qsizetype(bytes.size()) + length > qsizetype(std::numeric_limits<quint32>::max()))
+        throw Error(QStringLiteral("The recordset cannot hold values this large"));
     Cell cell;
-    QByteArray data;
-    if (value.isNull()) {
-        cell.type = SQLITE_NULL;
-    } else if (value.typeId() == QMetaType::QByteArray) {
-        cell.type = SQLITE_BLOB;
-        data = value.toByteArray();
-    } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-        cell.type = SQLITE_INTEGER;
-        data = QByteArray::number(value.toLongLong());
-    } else if (value.typeId() == QMetaType::Double) {
-        cell.type = SQLITE_FLOAT;
-        data = QByteArray::number(value.toDouble(), 'g', 17);
-    } else {
-        cell.type = SQLITE_TEXT;
-        data = value.toString().toUtf8();
-    }
-    cell.offset = qsizetype(bytes_.size());
-    cell.length = data.size();
-    bytes_.append(data.constData(), size_t(data.size()));
-    cells_.push_back(cell);
+    cell.type = quint32(type);
+    cell.offset = quint32(bytes.size());
+    cell.length = quint32(length);
+    bytes.append(data ? data : "", size_t(length));
+    cells.push_back(cell);
 }
 
 }  // namespace seerlex

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QSqlDatabase;
+struct sqlite3_stmt;
 
 namespace seerlex {
 
@@ -98,30 +99,44 @@ public:
     QVariant Field(const QString& name) const;
     // The same as text; nothing for a NULL or a binary value, which are no text.
     std::optional<QString> Text(const QString& name) const;
+    // The same text as SQLite gave it, in UTF-8, for a caller that keeps many values and would
+    // rather not make a Qt string of each. The bytes stay valid until the next Update.
+    std::optional<QByteArrayView> TextUtf8(const QString& name) const;
     bool hasField(const QString& name) const;
     const QStringList& fieldNames() const { return fields_; }
 
     // Appending: AddNew starts a new row, Field writes fill it, Update inserts it into the file
-    // and appends it to the rows already read, where it becomes the current row.
+    // and appends it to the rows already read, where it becomes the current row. A null string
+    // or byte array is written as NULL.
     void AddNew();
     void SetField(const QString& name, const QVariant& value);
     void Update();
 
 private:
     // A value as SQLite gave it; text and numbers are kept as UTF-8 and turned into Qt values
-    // only when read, so a command that reads one field pays for that field alone.
+    // only when read, so a command that reads one field pays for that field alone. There is a
+    // cell for every field of every row, so it is kept small: its bytes lie in bytes_.
     struct Cell {
-        qsizetype offset = 0;
-        qsizetype length = 0;
-        int type = 5;  // SQLITE_NULL
+        quint32 offset = 0;
+        quint32 length : 29 = 0;
+        quint32 type : 3 = 5;  // SQLITE_NULL
     };
+    // Appends a cell; an Error when the bytes would not fit the cell's bounds.
+    static void store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length);
 
     int fieldIndex(const QString& name) const;
     void requireOpen() const;
     const Cell& currentCell(const QString& name) const;
-    void append(const QVariant& value);
+    // The INSERT for a row that sets these fields, prepared once and kept while rows set the same.
+    sqlite3_stmt* insertFor(const std::vector<bool>& set);
+
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
 
     std::shared_ptr<ConnectionState> connection_;
+    std::unique_ptr<sqlite3_stmt, Finalize> insert_;  // finalized before the connection is let go
+    std::vector<bool> insertSets_;
     QString table_;  // set when the source is a plain "select * from <table>"
     qint16 lockType_ = adLockReadOnly;
     QStringList fields_;

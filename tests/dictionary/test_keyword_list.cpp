@@ -1,6 +1,7 @@
 // The keyword list on real widgets and real dictionary files: fills, the blank box, the click.
 #include "dictionary/keyword_list.h"
 #include "dictionary/search_panel.h"
+#include "platform/error.h"
 #include "support/fakes.h"
 #include "support/fixtures.h"
 
@@ -42,9 +43,37 @@ private slots:
 
     void loadListsEveryKeyInTableOrderDuplicatesIncluded()
     {
-        loadWith({"Zodiac", "Aura", "Aura", "aura reading"});
-        QCOMPARE(listed(), QStringList({"Zodiac", "Aura", "Aura", "aura reading"}));
+        loadWith({"Zodiac", "Aura", "Aura", "aura reading", "Séance"});
+        QCOMPARE(listed(), QStringList({"Zodiac", "Aura", "Aura", "aura reading", "Séance"}));
         QCOMPARE(panel->lstKeys->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
+    }
+
+    // However items come in (one, a list, a fill's UTF-8), they stay as given and in order, and the
+    // view shows the same texts the handlers read.
+    void itemsKeepTheirTextAndOrderHoweverTheyComeIn()
+    {
+        KeywordList list;
+        list.add(QStringLiteral("Séance"));
+        list.addAll({QStringLiteral(" Aura "), QStringLiteral("")});
+        Utf8Texts fill;
+        fill.append(QByteArrayView("D\xc3\xa9j\xc3\xa0 Vu"));
+        fill.append(QByteArrayView("Crystal \xf0\x9f\x94\xae"));
+        list.addAll(std::move(fill));
+        list.add(QStringLiteral("Aura"));
+
+        const QStringList expected = {"Séance", " Aura ", "", "Déjà Vu", QStringLiteral("Crystal \U0001F52E"), "Aura"};
+        QCOMPARE(list.items(), expected);
+        QCOMPARE(list.count(), int(expected.size()));
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(list.itemText(i + 1), expected[i]);
+            QCOMPARE(list.model()->index(i, 0).data().toString(), expected[i]);
+        }
+        QVERIFY_THROWS_EXCEPTION(Error, list.itemText(0));
+        QVERIFY_THROWS_EXCEPTION(Error, list.itemText(int(expected.size()) + 1));
+        list.clear();
+        QCOMPARE(list.count(), 0);
+        list.addAll(QStringList{});
+        QCOMPARE(list.count(), 0);
     }
 
     void loadSizesTheColumnToTheListLessTwoHundredTwips()

@@ -51,6 +51,36 @@ private slots:
         QCOMPARE(listed(wildcard ? SearchMode::WildCard : SearchMode::Exact, box), expected);
     }
 
+    // The rule is lower-casing then comparing, which is not case folding: the long s is no s,
+    // the Kelvin sign lower-cases to k, and a capital dotted I lower-cases to two characters.
+    void lowerCasingIsTheRule_data()
+    {
+        QTest::addColumn<bool>("wildcard");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("long s, exact") << false << QStringLiteral("\u017Fpirit") << QStringList{};
+        QTest::newRow("long s, wildcard") << true << QStringLiteral("\u017F") << QStringList{};
+        QTest::newRow("Kelvin sign, exact") << false << "kelvin k" << QStringList{QStringLiteral("Kelvin \u212A")};
+        QTest::newRow("Kelvin sign, wildcard") << true << "n k" << QStringList{QStringLiteral("Kelvin \u212A")};
+        QTest::newRow("dotted I, exact") << false << "istanbul" << QStringList{};
+        QTest::newRow("dotted I, wildcard") << true << "istanbul" << QStringList{};
+        QTest::newRow("dotted I lower-cased, wildcard") << true << QStringLiteral("i\u0307stan") << QStringList{QStringLiteral("\u0130stanbul")};
+        QTest::newRow("ASCII term, other keys") << true << "s" << QStringList{"Spirit", "Psychic", QStringLiteral("\u0130stanbul")};
+    }
+    void lowerCasingIsTheRule()
+    {
+        QFETCH(bool, wildcard);
+        QFETCH(QString, box);
+        QFETCH(QStringList, expected);
+        const QStringList keys = {"Spirit", QStringLiteral("Kelvin \u212A"), "Psychic", QStringLiteral("\u0130stanbul")};
+        const KeyMatcher matcher(wildcard ? SearchMode::WildCard : SearchMode::Exact, box);
+        QStringList result;
+        for (const QString& key : keys)
+            if (matcher.matches(key))
+                result << key;
+        QCOMPARE(result, expected);
+    }
+
     void stripWildcards()
     {
         QCOMPARE(StripWildcards(QStringLiteral("*ura*")), QStringLiteral("ura"));

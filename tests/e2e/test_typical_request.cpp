@@ -40,11 +40,8 @@ private slots:
         QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(redirector.get());
         defineForms();
     }
-    void cleanupTestCase()
-    {
-        test::unloadAllForms();
-        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
-    }
+    void cleanup() { test::unloadAllForms(); }
+    void cleanupTestCase() { QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr); }
 
     void aTermIsSearchedChosenAndShown()
     {
@@ -75,6 +72,7 @@ private slots:
         QCOMPARE(view->LocationURL(), page);
         QVERIFY(!forms().find(QStringLiteral("frmBrowser"))->parentWidget()->isVisible());
         QVERIFY(fakes.messages->shown.empty());
+        test::unloadAllForms();  // while the fakes and the dictionary they were made with are there
     }
 };
 

@@ -114,13 +114,23 @@ private slots:
     void textIsMissingForNullAndBinaryValues()
     {
         const QString path = dir.filePath(QStringLiteral("raw.dll"));
-        writeRawDictionary(path, {{"x", QVariant(), "l1"}, {"x", QByteArray("\x01\x02", 2), "l2"}, {"x", 42, "l3"}});
+        const QString accented = QStringLiteral("S\u00e9ance \U0001F52E");
+        writeRawDictionary(path, {{"x", QVariant(), "l1"}, {"x", QByteArray("\x01\x02", 2), "l2"}, {"x", 42, "l3"},
+                                  {"x", accented, QStringLiteral("")}});
         const Dictionary d = openTable(path);
         QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::nullopt);
+        QCOMPARE(d.rs->TextUtf8(QStringLiteral("Key")), std::nullopt);
         d.rs->MoveNext();
         QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::nullopt);
+        QCOMPARE(d.rs->TextUtf8(QStringLiteral("Key")), std::nullopt);
+        QCOMPARE(d.rs->Field(QStringLiteral("Key")).toByteArray(), QByteArray("\x01\x02", 2));
         d.rs->MoveNext();
         QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::optional<QString>(QStringLiteral("42")));
+        QCOMPARE(d.rs->Field(QStringLiteral("Key")), QVariant(qlonglong(42)));
+        d.rs->MoveNext();
+        QCOMPARE(d.rs->Text(QStringLiteral("Key")), std::optional<QString>(accented));
+        QCOMPARE(d.rs->TextUtf8(QStringLiteral("Key"))->toByteArray(), accented.toUtf8());
+        QCOMPARE(d.rs->Text(QStringLiteral("Link")), std::optional<QString>(QStringLiteral("")));  // empty text is text
         QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("NoSuchField")));
     }
 
@@ -142,6 +152,60 @@ private slots:
             QCOMPARE(d.rs->Field(QStringLiteral("Names")).toString(), QStringLiteral("astro"));
         }
         QCOMPARE(keysOf(path), QStringList({"Aura", "Tarot"}));
+    }
+
+    // What Update writes reads back the same from the recordset that wrote it and from the file,
+    // however the rows set their fields (one prepared insert serves rows that set the same ones).
+    void appendedValuesReadBackTheSameFromTheRecordsetAndTheFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("values.dll"));
+        writeDictionaryFile(path, entriesFor({"Aura"}), kBaseMarker);
+        struct Row {
+            QVariant names, key, link;  // an invalid QVariant: the field is not set
+        };
+        const std::vector<Row> rows = {
+            {QStringLiteral("astro"), QStringLiteral("S\u00e9ance"), QStringLiteral("https://s")},
+            {QStringLiteral("astro"), QStringLiteral("Tarot"), QStringLiteral("https://t")},
+            {QVariant(), QStringLiteral("Only Key"), QVariant()},
+            {QString(), QStringLiteral(""), QByteArray("\x00\x01", 2)},  // null string: NULL; empty: text
+            {42, 2.5, true},
+            {QStringLiteral("astro"), QStringLiteral("Again"), QStringLiteral("https://a")},
+        };
+        const QStringList fields = {QStringLiteral("Names"), QStringLiteral("Key"), QStringLiteral("Link")};
+        std::vector<QVariantList> written;
+        {
+            const Dictionary d = openTable(path);
+            for (const Row& row : rows) {
+                d.rs->AddNew();
+                const QVariantList values = {row.names, row.key, row.link};
+                for (int i = 0; i < 3; ++i)
+                    if (values[i].isValid())
+                        d.rs->SetField(fields[i], values[i]);
+                d.rs->Update();
+                QVariantList current;
+                for (const QString& field : fields)
+                    current << d.rs->Field(field);
+                written.push_back(current);
+            }
+        }
+        const std::vector<QVariantList> expected = {
+            {QStringLiteral("astro"), QStringLiteral("S\u00e9ance"), QStringLiteral("https://s")},
+            {QStringLiteral("astro"), QStringLiteral("Tarot"), QStringLiteral("https://t")},
+            {QVariant(), QStringLiteral("Only Key"), QVariant()},
+            {QVariant(), QStringLiteral(""), QByteArray("\x00\x01", 2)},
+            {qlonglong(42), 2.5, qlonglong(1)},
+            {QStringLiteral("astro"), QStringLiteral("Again"), QStringLiteral("https://a")},
+        };
+        QCOMPARE(written, expected);
+        const Dictionary reread = openTable(path);
+        QCOMPARE(reread.rs->RecordCount(), 1 + int(rows.size()));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            reread.rs->MoveNext();
+            QVariantList read;
+            for (const QString& field : fields)
+                read << reread.rs->Field(field);
+            QCOMPARE(read, expected[r]);
+        }
     }
 
     void aReadOnlyRecordsetRefusesToAppend()

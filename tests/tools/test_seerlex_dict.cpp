@@ -222,6 +222,155 @@ private slots:
         QVERIFY(dumped.out.isEmpty());
     }
 
+    // The keys the Search button lists, through the tool; the dictionary holds the awkward keys.
+    void searchListsWhatTheSearchButtonLists_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList auraKeys = {QStringLiteral("Aura"), QStringLiteral("Aura Reading")};
+        QTest::newRow("exact by default") << QStringList{QStringLiteral("AURA")} << auraKeys;
+        QTest::newRow("exact trims spaces") << QStringList{QStringLiteral("--exact"), QStringLiteral("  aura ")} << auraKeys;
+        QTest::newRow("exact, term longer than a key")
+            << QStringList{QStringLiteral("aura readings")} << QStringList{};
+        QTest::newRow("exact keeps a tab") << QStringList{QStringLiteral("\taura")} << QStringList{QStringLiteral("\tAura Tab")};
+        QTest::newRow("exact, accented") << QStringList{QStringLiteral("SÉ")} << QStringList{QStringLiteral("Séance")};
+        QTest::newRow("wildcard") << QStringList{QStringLiteral("--wildcard"), QStringLiteral("aura")}
+                                  << QStringList{QStringLiteral("Aura"), QStringLiteral("Human Aura"), QStringLiteral("Aura Reading"),
+                                                 QStringLiteral("\tAura Tab")};
+        QTest::newRow("wildcard does not trim") << QStringList{QStringLiteral("--wildcard"), QStringLiteral(" aura")}
+                                                << QStringList{QStringLiteral("Human Aura")};
+        QTest::newRow("asterisks are removed, not gaps")
+            << QStringList{QStringLiteral("--wildcard"), QStringLiteral("*a*ra*")} << QStringList{};
+        QTest::newRow("lone asterisk: every non-empty key")
+            << QStringList{QStringLiteral("--wildcard"), QStringLiteral("*")}
+            << QStringList{QStringLiteral("Aura"), QStringLiteral("Human Aura"), QStringLiteral("Aura Reading"),
+                           QStringLiteral("Séance"), QStringLiteral("\tAura Tab")};
+    }
+    void searchListsWhatTheSearchButtonLists()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, keys);
+        const QString path = searchDictionary();
+        const Result r = run(QStringList{QStringLiteral("search")} + args + QStringList{path});
+        if (keys.isEmpty()) {
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("Keyword not found")), qPrintable(r.err));
+            QVERIFY(r.out.isEmpty());
+            return;
+        }
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(r.out, keys.join(u'\n') + u'\n');
+    }
+
+    void searchRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank term, exact") << QStringList{QStringLiteral("   "), QStringLiteral("@dict")} << 1 << "Please Enter Search Term";
+        QTest::newRow("blank term, wildcard")
+            << QStringList{QStringLiteral("--wildcard"), QStringLiteral(" "), QStringLiteral("@dict")} << 1 << "Please Enter Search Term";
+        QTest::newRow("missing file") << QStringList{QStringLiteral("aura"), QStringLiteral("missing.dll")} << 1 << "no such file";
+        QTest::newRow("not a dictionary") << QStringList{QStringLiteral("aura"), QStringLiteral("@text")} << 1 << "not a dictionary file";
+        QTest::newRow("both modes")
+            << QStringList{QStringLiteral("--exact"), QStringLiteral("--wildcard"), QStringLiteral("aura"), QStringLiteral("@dict")}
+            << 2 << "Usage: seerlex-dict search";
+        QTest::newRow("no file") << QStringList{QStringLiteral("aura")} << 2 << "Usage: seerlex-dict search";
+    }
+    void searchRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        args.replaceInStrings(QStringLiteral("@dict"), searchDictionary());
+        args.replaceInStrings(QStringLiteral("@text"), write(QStringLiteral("text.txt"), "Aura\thttps://a\n"));
+        const Result r = run(QStringList{QStringLiteral("search")} + args);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // The issue's round: make-update, then merge into a copy of a dictionary, appends exactly the new links.
+    void mergeAppendsExactlyTheNewLinks()
+    {
+        const QString dictionary = dir.filePath(QStringLiteral("merge-into.dll"));
+        QFile::remove(dictionary);
+        QCOMPARE(run({QStringLiteral("build"),
+                      write(QStringLiteral("base.tsv"), "Aura\thttps://a.example/aura\nTarot\thttps://a.example/tarot\n"), dictionary})
+                     .status,
+                 0);
+        const QString update = dir.filePath(QStringLiteral("merge-update.dll"));
+        QFile::remove(update);
+        QCOMPARE(run({QStringLiteral("make-update"),
+                      write(QStringLiteral("update.tsv"),
+                            "Aura\thttps://a.example/aura\n"            // already there
+                            "Aura\thttps://b.example/aura\n"            // same Key, new Link
+                            "Tarot\thttps://a.example/TAROT\n"          // Link differs by case only
+                            "Zener Cards\thttps://a.example/zener\n"
+                            "Zener Cards again\thttps://a.example/zener\n"),  // repeated Link
+                      update})
+                     .status,
+                 0);
+
+        const Result merged = run({QStringLiteral("merge"), update, dictionary});
+        QVERIFY2(merged.status == 0, qPrintable(merged.err));
+        QCOMPARE(merged.out, QStringLiteral("Seerlex Successfully Updated\nPlease restart dictionary \n"
+                                            "3 record(s) appended; the dictionary holds 5.\n"));
+        QCOMPARE(run({QStringLiteral("dump"), dictionary}).outBytes,
+                 QByteArray("Aura\thttps://a.example/aura\nTarot\thttps://a.example/tarot\n"
+                            "Aura\thttps://b.example/aura\nTarot\thttps://a.example/TAROT\nZener Cards\thttps://a.example/zener\n"));
+        QCOMPARE(namesOf(dictionary), QStringList({kBaseMarker, kBaseMarker, kUpdateMarker, kUpdateMarker, kUpdateMarker}));
+
+        // A second merge finds every link there and still reports success.
+        const Result again = run({QStringLiteral("merge"), update, dictionary});
+        QCOMPARE(again.status, 0);
+        QVERIFY2(again.out.contains(QStringLiteral("0 record(s) appended; the dictionary holds 5.")), qPrintable(again.out));
+    }
+
+    // Refusals carry the program's own messages, on two lines where it has two, and change nothing.
+    void mergeRefusals_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("dictionary");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rows not marked") << "unmarked.dll" << "target.dll" << "seerlex-dict: This is the wrong file! Lookup online help\n";
+        QTest::newRow("empty update file") << "empty.dll" << "target.dll" << "seerlex-dict: There is nothing to Update\n";
+        QTest::newRow("update is no database") << "text.dll" << "target.dll" << "seerlex-dict: There is nothing to Update\n";
+        QTest::newRow("dictionary is no database")
+            << "marked.dll" << "text.dll" << "seerlex-dict: The dictionary was not updated\nIt cannot be written: file is not a database\n";
+        QTest::newRow("dictionary without its table")
+            << "marked.dll" << "other.dll" << "seerlex-dict: The dictionary was not updated\nIt cannot be read: no such table: psychic";
+        QTest::newRow("missing update file") << "missing.dll" << "target.dll" << "seerlex-dict: \"@missing.dll\": no such file\n";
+    }
+    void mergeRefusals()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, dictionary);
+        QFETCH(QString, message);
+        const QString source = write(QStringLiteral("refusal.tsv"), "Aura\thttps://a\nTarot\thttps://t\n");
+        for (const QString& name : {QStringLiteral("unmarked.dll"), QStringLiteral("marked.dll"), QStringLiteral("target.dll")})
+            QFile::remove(dir.filePath(name));
+        QCOMPARE(run({QStringLiteral("build"), source, dir.filePath(QStringLiteral("unmarked.dll"))}).status, 0);
+        QCOMPARE(run({QStringLiteral("make-update"), source, dir.filePath(QStringLiteral("marked.dll"))}).status, 0);
+        QCOMPARE(run({QStringLiteral("build"), write(QStringLiteral("target.tsv"), "Séance\thttps://s\n"),
+                      dir.filePath(QStringLiteral("target.dll"))})
+                     .status,
+                 0);
+        QFile::remove(dir.filePath(QStringLiteral("empty.dll")));
+        writeDictionaryFile(dir.filePath(QStringLiteral("empty.dll")), {}, kUpdateMarker);
+        write(QStringLiteral("text.dll"), QByteArray("Aura\thttps://a\n").repeated(200));
+        databaseWith(QStringLiteral("other.dll"), {QStringLiteral("CREATE TABLE other (Names TEXT, Key TEXT, Link TEXT)")});
+
+        const QString target = dir.filePath(dictionary);
+        const QByteArray before = contents(target);
+        const Result r = run({QStringLiteral("merge"), dir.filePath(update), target});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(QString(message).replace(QStringLiteral("@"), dir.path() + u'/')), qPrintable(r.err));
+        QVERIFY(!r.err.contains(u'\r'));
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(contents(target), before);
+    }
+
     void usageErrors()
     {
         QCOMPARE(run({}).status, 2);
@@ -230,6 +379,7 @@ private slots:
         QCOMPARE(run({QStringLiteral("dump")}).status, 2);
         QCOMPARE(run({QStringLiteral("check"), QStringLiteral("a"), QStringLiteral("b")}).status, 2);
         QCOMPARE(run({QStringLiteral("dump"), QStringLiteral("--exact"), QStringLiteral("a")}).status, 2);
+        QCOMPARE(run({QStringLiteral("merge"), QStringLiteral("only-one")}).status, 2);
         QCOMPARE(run({QStringLiteral("--help")}).status, 0);
     }
 
@@ -241,6 +391,8 @@ private slots:
         QTest::newRow("dump") << "dump" << "dump FILE";
         QTest::newRow("make-update") << "make-update" << "make-update [--force] SOURCE OUTPUT";
         QTest::newRow("check") << "check" << "check FILE";
+        QTest::newRow("search") << "search" << "search [--exact|--wildcard] TERM FILE";
+        QTest::newRow("merge") << "merge" << "merge UPDATE FILE";
     }
     void everyCommandHasHelp()
     {
@@ -253,6 +405,29 @@ private slots:
     }
 
 private:
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Keys in table order that the search cases need: one with a tab, one accented, a NULL Key.
+    QString searchDictionary()
+    {
+        const QString path = dir.filePath(QStringLiteral("search.dll"));
+        if (!QFile::exists(path))
+            test::writeRawDictionary(path, {
+                {kBaseMarker, QStringLiteral("Aura"), QStringLiteral("https://a/1")},
+                {kBaseMarker, QStringLiteral("Human Aura"), QStringLiteral("https://a/2")},
+                {kBaseMarker, QVariant(), QStringLiteral("https://a/3")},
+                {kBaseMarker, QStringLiteral("Aura Reading"), QStringLiteral("https://a/4")},
+                {kBaseMarker, QStringLiteral(""), QStringLiteral("https://a/5")},
+                {kBaseMarker, QStringLiteral("Séance"), QStringLiteral("https://a/6")},
+                {kBaseMarker, QStringLiteral("\tAura Tab"), QStringLiteral("https://a/7")},
+            });
+        return path;
+    }
+
     // A real dictionary cut in half: SQLite sees pages missing.
     void makeDamagedDictionary(const QString& path)
     {

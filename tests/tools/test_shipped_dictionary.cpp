@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -81,6 +82,60 @@ private slots:
         QFile file(QStringLiteral(SEERLEX_SOURCE));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(dump.readAllStandardOutput(), file.readAll());
+    }
+
+    // The examples as the maintainer's tool finds them in the shipped dictionary.
+    void theExamplesAreFoundAsTheProgramFindsThem()
+    {
+        const QStringList exact = tool({QStringLiteral("search"), QStringLiteral("aura"), QStringLiteral(SEERLEX_DICTIONARY)});
+        QVERIFY(exact.contains(QStringLiteral("Aura")));
+        QVERIFY(exact.contains(QStringLiteral("Aura Reading")));
+        QVERIFY(!exact.contains(QStringLiteral("Human Aura")));
+        const QStringList wildcard = tool({QStringLiteral("search"), QStringLiteral("--wildcard"), QStringLiteral("aura"),
+                                           QStringLiteral(SEERLEX_DICTIONARY)});
+        for (const QString& key : {QStringLiteral("Aura"), QStringLiteral("Aura Reading"), QStringLiteral("Human Aura")})
+            QVERIFY2(wildcard.contains(key), qPrintable(key));
+    }
+
+    // make-update, then merge into a copy of the shipped dictionary: exactly the new links are
+    // appended after the shipped rows, whatever the update repeats of them.
+    void anUpdateAppendsExactlyItsNewLinks()
+    {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("psychic.dll"));
+        QVERIFY(QFile::copy(QStringLiteral(SEERLEX_DICTIONARY), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+        const QByteArray fresh = "Astral Cord\thttps://updates.example/astral-cord\nZener Test\thttps://updates.example/zener\n";
+        QByteArray updateSource;
+        for (size_t i = 0; i < source.size(); i += 97)  // some shipped rows, already in the dictionary
+            updateSource += (source[i].key + u'\t' + source[i].link + u'\n').toUtf8();
+        updateSource += fresh;
+        QFile sourceFile(dir.filePath(QStringLiteral("update.tsv")));
+        QVERIFY(sourceFile.open(QIODevice::WriteOnly));
+        sourceFile.write(updateSource);
+        sourceFile.close();
+
+        const QString update = dir.filePath(QStringLiteral("update.dll"));
+        tool({QStringLiteral("make-update"), sourceFile.fileName(), update});
+        tool({QStringLiteral("merge"), update, copy});
+
+        QFile shipped(QStringLiteral(SEERLEX_SOURCE));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(tool({QStringLiteral("dump"), copy}).join(u'\n').toUtf8() + '\n', shipped.readAll() + fresh);
+    }
+
+private:
+    // Runs the tool, which must succeed; its output lines.
+    static QStringList tool(const QStringList& args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(SEERLEX_DICT), args);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            qFatal("seerlex-dict %s failed: %s", qPrintable(args.join(u' ')), p.readAllStandardError().constData());
+        QString out = QString::fromUtf8(p.readAllStandardOutput());
+        if (out.endsWith(u'\n'))
+            out.chop(1);
+        return out.split(u'\n');
     }
 };
 

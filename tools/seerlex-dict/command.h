@@ -28,6 +28,8 @@ Command buildCommand();
 Command dumpCommand();
 Command makeUpdateCommand();
 Command checkCommand();
+Command searchCommand();
+Command mergeCommand();
 
 // Removes the option from the arguments and says whether it was there.
 bool takeFlag(QStringList& args, const QString& flag);
@@ -38,6 +40,8 @@ bool hasOption(const QStringList& args);
 void requireFile(const QString& path);
 // Every entry of a dictionary or update file, with errors that name the file.
 std::vector<Entry> readDictionary(const QString& path);
+// Visits every Key of a dictionary or update file that is text, in table order.
+void forEachKey(const QString& path, const std::function<void(const QString& key)>& visit);
 
 // Writes the bytes to standard output as they are; an Error when they cannot all be written.
 void writeOut(const QByteArray& bytes);

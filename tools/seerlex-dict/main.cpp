@@ -13,7 +13,8 @@ namespace {
 
 const std::vector<Command>& commands()
 {
-    static const std::vector<Command> table = {buildCommand(), checkCommand(), dumpCommand(), makeUpdateCommand()};
+    static const std::vector<Command> table = {buildCommand(),      checkCommand(), dumpCommand(),
+                                               makeUpdateCommand(), mergeCommand(), searchCommand()};
     return table;
 }
 
