@@ -79,7 +79,7 @@ void printFigures(const FigureReporter& reporter, const std::vector<Figure>& fig
     std::printf("\n%-44s %12s %12s %8s  %s\n", "figure", "measured", "floor", "ratio", "target");
     for (const Figure& figure : figures) {
         const auto measured = reporter.value(figure.measured, figure.metric);
-        const auto floor = reporter.value(figure.floor, figure.metric);
+        const auto floor = reporter.value(figure.floor, figure.floorMetric.empty() ? figure.metric : figure.floorMetric);
         if (!measured || !floor) {
             std::printf("%-44s (not run)\n", figure.title.c_str());
             continue;

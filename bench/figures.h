@@ -15,7 +15,8 @@ struct Figure {
     double maxRatio = 0;      // the target for measured / floor; 0 for none
     std::string metric = {};  // a counter of both benchmarks; the real time in ms when empty
     std::string unit = "ms";
-    double maxValue = 0;  // a target for the measured value itself, in its unit; 0 for none
+    double maxValue = 0;        // a target for the measured value itself, in its unit; 0 for none
+    std::string floorMetric = {};  // the floor's counter, when it is not the same as the measured one
 };
 
 // Runs the program's benchmarks, each repeated and the repetitions interleaved at random (unless

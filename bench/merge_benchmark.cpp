@@ -174,9 +174,9 @@ BENCHMARK(BM_ScanningMerge)->Arg(4096)->Arg(kMaxRecords)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::string full = "/" + std::to_string(kMaxRecords);
+    const auto full = [](std::string name) { return name + "/" + std::to_string(kMaxRecords); };
     return bench::runFigures(
         argc, argv,
-        {{"3. update, 32,768 new into 32,768, vs bare SQL", "BM_SetMerge" + full, "BM_BareSqlMerge" + full, 2, "", "ms", 1000},
-         {"3. the per-record scan, vs the update", "BM_ScanningMerge" + full, "BM_SetMerge" + full}});
+        {{"3. update, 32,768 new into 32,768, vs bare SQL", full("BM_SetMerge"), full("BM_BareSqlMerge"), 2, "", "ms", 1000},
+         {"3. the per-record scan, vs the update", full("BM_ScanningMerge"), full("BM_SetMerge")}});
 }

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QQuickWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -75,17 +77,50 @@ WebView* createWebView(QWidget* parent)
     return new EngineWebView(parent);
 }
 
-EngineWebView::EngineWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineView(this))
+EngineWebView::EngineWebView(QWidget* parent) : WebView(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    // The engine's view draws through Qt Quick, and a window with such a widget in it is made for
+    // that kind of drawing; a window shown without one is made anew when the engine's view joins
+    // it, and would vanish and come back. A hidden Qt Quick widget has the window made for it from
+    // the start. It never shows, so it never starts drawing.
+    (new QQuickWidget(this))->hide();
+}
+
+QWebEngineView* EngineWebView::engine()
+{
+    if (view_)
+        return view_;
+    view_ = new QWebEngineView(this);
+    layout()->addWidget(view_);
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, &EngineWebView::loadingChanged);
     connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
         // Scripts out in a renderer that is gone never answer.
         waiting_.clear();
         scriptRunning_ = false;
     });
+    runWaiting();
+    return view_;
+}
+
+void EngineWebView::startEngineSoon()
+{
+    if (view_ || engineDue_)
+        return;
+    engineDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        engineDue_ = false;
+        if (!view_ && (painted_ || !isVisible()))
+            engine();
+    });
+}
+
+void EngineWebView::paintEvent(QPaintEvent* event)
+{
+    WebView::paintEvent(event);
+    painted_ = true;
+    startEngineSoon();
 }
 
 void EngineWebView::Navigate(const QString& address)
@@ -93,7 +128,7 @@ void EngineWebView::Navigate(const QString& address)
     const QUrl url = navigationAddress(address);
     // With nothing waiting it runs at once and replaces whatever is loading; otherwise it
     // takes its turn after the operations called before it.
-    if (waiting_.empty() && !scriptRunning_)
+    if (view_ && waiting_.empty() && !scriptRunning_)
         load(url);
     else
         enqueue({false, [this, url] { load(url); }});
@@ -101,13 +136,13 @@ void EngineWebView::Navigate(const QString& address)
 
 void EngineWebView::GoBack()
 {
-    if (view_->history()->canGoBack())
+    if (view_ && view_->history()->canGoBack())
         view_->back();
 }
 
 void EngineWebView::GoForward()
 {
-    if (view_->history()->canGoForward())
+    if (view_ && view_->history()->canGoForward())
         view_->forward();
 }
 
@@ -115,12 +150,17 @@ void EngineWebView::GoHome() { Navigate(kMakerHomePage); }
 
 void EngineWebView::GoSearch() { Navigate(kSearchProviderHome); }
 
-void EngineWebView::Refresh() { view_->reload(); }
+void EngineWebView::Refresh()
+{
+    if (view_)
+        view_->reload();
+}
 
 void EngineWebView::Stop()
 {
     waiting_.clear();
-    view_->stop();
+    if (view_)
+        view_->stop();
 }
 
 void EngineWebView::SetBodyHTML(const QString& html)
@@ -138,19 +178,22 @@ void EngineWebView::ClickElement(const QString& name)
     enqueue({true, [this, name] { runScript(kClickElement, {name}); }});
 }
 
-QString EngineWebView::LocationName() const { return view_->title(); }
+QString EngineWebView::LocationName() const { return view_ ? view_->title() : QString(); }
 
-QString EngineWebView::LocationURL() const { return view_->url().toString(); }
+QString EngineWebView::LocationURL() const { return view_ ? view_->url().toString() : QString(); }
 
 void EngineWebView::enqueue(Operation operation)
 {
     waiting_.push_back(std::move(operation));
-    runWaiting();
+    if (view_)
+        runWaiting();
+    else
+        startEngineSoon();
 }
 
 bool EngineWebView::canRun(const Operation& operation) const
 {
-    if (scriptRunning_ || awaitingLoad_)
+    if (!view_ || scriptRunning_ || awaitingLoad_)
         return false;
     return !operation.needsDocument || (hasDocument_ && !view_->page()->isLoading());
 }

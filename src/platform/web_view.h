@@ -59,6 +59,11 @@ signals:
 
 // The web view on Qt WebEngine. The engine reports loads of the top-level page only, so its
 // DocumentComplete always names the view's own page.
+//
+// Starting the engine takes a noticeable while (its libraries, its helper processes), so the view
+// starts it at a later turn of the event loop than the one that made it: once the view has been
+// painted when it is on the screen, so that its window comes up first, or as soon as it is asked
+// for something when it is not. Whatever is asked of the view until then waits its turn.
 class EngineWebView : public WebView {
     Q_OBJECT
 public:
@@ -80,7 +85,11 @@ public:
     QString LocationName() const override;
     QString LocationURL() const override;
 
-    QWebEngineView* engine() const { return view_; }
+    // The engine, started now if it has not been yet.
+    QWebEngineView* engine();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // A queued step: a navigation, or a script on the document.
@@ -97,7 +106,13 @@ private:
     void load(const QUrl& address);
     void loadingChanged(const QWebEngineLoadingInfo& info);
 
-    QWebEngineView* view_;
+    // Starts the engine at the next turn of the event loop, unless the view is on the screen and
+    // not painted yet: then its paint does.
+    void startEngineSoon();
+
+    QWebEngineView* view_ = nullptr;
+    bool painted_ = false;
+    bool engineDue_ = false;
     std::deque<Operation> waiting_;
     bool scriptRunning_ = false;
     // A navigation this view asked for, or one a click set off, that has not ended yet.

@@ -1,0 +1,102 @@
+// Figure 5: start-up on an X display (scripts/bench runs this under Xvfb). The real program,
+// installed with a generated dictionary of 32,768 entries, from its start to its main window
+// answering with the keyword list filled, and to the maker's home page loaded in the pane (served
+// by the probe's proxy on 127.0.0.1), with the peak memory of the program and the web engine's
+// helper processes. The floors: a bare Qt window, and a bare Qt WebEngine view loading the same
+// page, which is also what the web engine costs by itself.
+#include "bench_dictionary.h"
+#include "figures.h"
+#include "startup_probe.h"
+
+#include "platform/sites.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace seerlex;
+
+namespace {
+
+QString built(const QString& name) { return QDir(QCoreApplication::applicationDirPath()).filePath(name); }
+
+// The program as installed: its executable and, beside it, its dictionary.
+const QString& installedProgram()
+{
+    static QTemporaryDir folder;
+    static const QString program = [] {
+        const QString path = folder.filePath(QStringLiteral("seerlex"));
+        QFile::copy(built(QStringLiteral("seerlex")), path);
+        QFile::copy(bench::generatedDictionary(bench::kFullSize), folder.filePath(QStringLiteral("psychic.dll")));
+        return path;
+    }();
+    return program;
+}
+
+// Each start with settings and an instance lock of its own, on the display, not offscreen.
+void runStarts(benchmark::State& state, const QString& program, const QStringList& arguments, const QString& title,
+               bool awaitPage)
+{
+    for (auto _ : state) {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const bench::Startup start = bench::probeStartup(program, arguments, environment, title, awaitPage);
+        if (start.windowMs < 0 || (awaitPage && start.pageMs < 0)) {
+            state.SkipWithError("the program did not come up in time");
+            return;
+        }
+        state.SetIterationTime(start.windowMs / 1000);
+        state.counters["window_ms"] = start.windowMs;
+        if (awaitPage)
+            state.counters["page_ms"] = start.pageMs;
+        state.counters["stall_ms"] = start.longestStallMs;
+        state.counters["peak_rss_MiB"] = start.peakRssMiB;
+        state.counters["peak_pss_MiB"] = start.peakPssMiB;
+    }
+}
+
+void BM_Seerlex(benchmark::State& state) { runStarts(state, installedProgram(), {}, kCaption, true); }
+
+void BM_FloorWindow(benchmark::State& state)
+{
+    runStarts(state, built(QStringLiteral("startup_floor")), {QStringLiteral("window")}, QStringLiteral("Start-up floor"),
+              false);
+}
+
+void BM_FloorWebView(benchmark::State& state)
+{
+    runStarts(state, built(QStringLiteral("startup_floor")), {QStringLiteral("web"), kMakerHomePage},
+              QStringLiteral("Start-up floor"), true);
+}
+
+// A start takes seconds: one per repetition, and the medians of the repetitions.
+BENCHMARK(BM_Seerlex)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FloorWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FloorWebView)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "bench_startup needs an X display; scripts/bench runs it under Xvfb.\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    return bench::runFigures(
+        argc, argv,
+        {{"5. main window answering, list filled", "BM_Seerlex", "BM_FloorWindow", 0, "window_ms", "ms", 500},
+         {"5. first page loaded in the pane", "BM_Seerlex", "BM_FloorWebView", 0, "page_ms"},
+         {"5. peak memory of the process tree (RSS)", "BM_Seerlex", "BM_FloorWebView", 0, "peak_rss_MiB", "MiB"},
+         {"5. peak memory of the process tree (PSS)", "BM_Seerlex", "BM_FloorWebView", 0, "peak_pss_MiB", "MiB"},
+         {"5. the web engine alone: page, vs window", "BM_FloorWebView", "BM_FloorWindow", 0, "page_ms", "ms", 0, "window_ms"},
+         {"5. the web engine alone: PSS, vs window", "BM_FloorWebView", "BM_FloorWindow", 0, "peak_pss_MiB", "MiB"}});
+}
