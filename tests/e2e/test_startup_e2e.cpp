@@ -57,8 +57,17 @@ private slots:
         first->process().kill();
         QVERIFY(first->waitForEnd());
         first.reset();
-        Program third(install.path());
-        QVERIFY2(!third.waitForWindows(QStringLiteral("Seerlex v1.10")).isEmpty(), "a start after a crash was refused");
+        // The virtual display sometimes turns a client away just after another was killed
+        // ("could not connect to display"); such a start ends at once and is tried again. A start
+        // refused by the lock would show its message box every time instead.
+        QStringList opened;
+        for (int attempt = 0; attempt < 3 && opened.isEmpty(); ++attempt) {
+            Program third(install.path());
+            opened = third.waitForWindows(QStringLiteral("Seerlex v1.10"), 15000);
+            if (opened.isEmpty() && third.process().state() == QProcess::Running)
+                break;  // running but no main window: refused
+        }
+        QVERIFY2(!opened.isEmpty(), "a start after a crash was refused");
     }
 };
 
