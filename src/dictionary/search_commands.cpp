@@ -41,23 +41,12 @@ void SearchPanel::wildcardSearch(Recordset& rs)
     listMatches(rs, matcher);
 }
 
-void SearchPanel::listEveryKey(Recordset& rs)
-{
-    lstKeys->clear();
-    QStringList keys;
-    scanRows(rs, [&] {
-        if (const auto key = rs.Text(QStringLiteral("Key")))
-            keys << *key;
-        return true;
-    });
-    lstKeys->addAll(keys);
-}
-
 bool SearchPanel::restoredForEmptyBox(Recordset& rs)
 {
     if (!txtKey->text().isEmpty())
         return false;
-    listEveryKey(rs);
+    lstKeys->clear();
+    addEveryKey(rs);
     tellAndFocus(kEnterTerm);
     return true;
 }

@@ -73,21 +73,22 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     connect(optGoogle, &QRadioButton::clicked, this, guarded([this](bool) { optGoogle_Click(); }));
 }
 
+void SearchPanel::addEveryKey(Recordset& rs)
+{
+    Utf8Texts keys;
+    scanRows(rs, [&] {
+        // A Key that is no text (NULL, binary) makes no item; the rest are listed.
+        if (const auto key = rs.TextUtf8(QStringLiteral("Key")))
+            keys.append(*key);
+        return true;
+    });
+    lstKeys->addAll(std::move(keys));
+}
+
 void SearchPanel::addEveryKey()
 {
     const Dictionary d = openTable(dictionaryPath());
-    if (d.rs->RecordCount() == 0)
-        return;
-    d.rs->MoveFirst();
-    const int count = d.rs->RecordCount();
-    Utf8Texts keys;
-    for (int i = 0; i < count; ++i) {
-        // A Key that is no text (NULL, binary) makes no item; the rest are listed.
-        if (const auto key = d.rs->TextUtf8(QStringLiteral("Key")))
-            keys.append(*key);
-        d.rs->MoveNext();
-    }
-    lstKeys->addAll(std::move(keys));
+    addEveryKey(*d.rs);
 }
 
 void SearchPanel::FillKeywords(Fill variant)

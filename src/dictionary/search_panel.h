@@ -50,13 +50,13 @@ public:
     QPushButton* cmdDisplay;
 
 private:
+    // Appends every key of the dictionary, or of a table already open, in table order.
     void addEveryKey();
+    void addEveryKey(Recordset& rs);
     // Appends the keys of the open table that the matcher accepts.
     void listMatches(Recordset& rs, const KeyMatcher& matcher);
     // Wildcard mode of both search entry points: clear, pattern into strLink, scan.
     void wildcardSearch(Recordset& rs);
-    // Empties the list and lists every key of the open table.
-    void listEveryKey(Recordset& rs);
     // A truly empty box: the full list is restored and a term asked for; true when so.
     bool restoredForEmptyBox(Recordset& rs);
     // A message about the search, then the focus back in the search box.
