@@ -88,6 +88,15 @@ EngineWebView::EngineWebView(QWidget* parent) : WebView(parent), view_(new QWebE
     });
 }
 
+EngineWebView::~EngineWebView()
+{
+    // The engine's view goes first, while this one is still whole: as its page goes it answers
+    // the scripts still out, and it must not report loads to a pane that is being torn down.
+    disconnect(view_->page(), nullptr, this, nullptr);
+    closing_ = true;
+    delete view_;
+}
+
 void EngineWebView::Navigate(const QString& address)
 {
     const QUrl url = navigationAddress(address);
@@ -178,6 +187,8 @@ void EngineWebView::runScript(const QString& function, const QVariantList& argum
 
 void EngineWebView::scriptFinished(const QVariant& result)
 {
+    if (closing_)
+        return;
     scriptRunning_ = false;
     const QVariantMap outcome = result.toMap();
     if (!outcome.value(QStringLiteral("ok")).toBool()) {
