@@ -91,8 +91,8 @@ EngineWebView::EngineWebView(QWidget* parent) : WebView(parent), view_(new QWebE
 EngineWebView::~EngineWebView()
 {
     // The engine's view goes first, while this one is still whole: as its page goes it answers
-    // the scripts still out, and it must not report loads to a pane that is being torn down.
-    disconnect(view_->page(), nullptr, this, nullptr);
+    // the scripts still out and may report the load it cuts short, and neither may reach a pane
+    // that is being torn down.
     closing_ = true;
     delete view_;
 }
@@ -210,7 +210,7 @@ void EngineWebView::load(const QUrl& address)
 
 void EngineWebView::loadingChanged(const QWebEngineLoadingInfo& info)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+    if (closing_ || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
     awaitingLoad_ = false;
     // A failed load leaves the engine's error page, which is a document too.
