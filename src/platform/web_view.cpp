@@ -123,6 +123,15 @@ void EngineWebView::paintEvent(QPaintEvent* event)
     startEngineSoon();
 }
 
+EngineWebView::~EngineWebView()
+{
+    // The engine's view goes first, while this one is still whole: as its page goes it answers
+    // the scripts still out and may report the load it cuts short, and neither may reach a pane
+    // that is being torn down.
+    closing_ = true;
+    delete view_;
+}
+
 void EngineWebView::Navigate(const QString& address)
 {
     const QUrl url = navigationAddress(address);
@@ -221,6 +230,8 @@ void EngineWebView::runScript(const QString& function, const QVariantList& argum
 
 void EngineWebView::scriptFinished(const QVariant& result)
 {
+    if (closing_)
+        return;
     scriptRunning_ = false;
     const QVariantMap outcome = result.toMap();
     if (!outcome.value(QStringLiteral("ok")).toBool()) {
@@ -242,7 +253,7 @@ void EngineWebView::load(const QUrl& address)
 
 void EngineWebView::loadingChanged(const QWebEngineLoadingInfo& info)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+    if (closing_ || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
     awaitingLoad_ = false;
     // A failed load leaves the engine's error page, which is a document too.

@@ -68,6 +68,7 @@ class EngineWebView : public WebView {
     Q_OBJECT
 public:
     explicit EngineWebView(QWidget* parent = nullptr);
+    ~EngineWebView() override;
 
     void Navigate(const QString& address) override;
     void GoBack() override;
@@ -118,6 +119,8 @@ private:
     // A navigation this view asked for, or one a click set off, that has not ended yet.
     bool awaitingLoad_ = false;
     bool hasDocument_ = false;
+    // Set while the view goes: answers that still arrive find nothing left to do.
+    bool closing_ = false;
 };
 
 // A pane's web view: the one services() makes, the real one when it makes none.

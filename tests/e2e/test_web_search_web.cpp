@@ -272,6 +272,22 @@ private slots:
         QCOMPARE(fakes->messages->shown.size(), 1u);
     }
 
+    // The search commands unload the window for every search, whatever it is doing: here while
+    // the form is on its way into the blank page.
+    void unloadingWhileTheFormIsWrittenLeavesNothingBehind()
+    {
+        for (int i = 0; i < 5; ++i) {
+            search(QStringLiteral("aura"));
+            QSignalSpy completed(view(), &WebView::DocumentComplete);
+            QVERIFY(completed.wait(kPatience));
+            QPointer<WebSearchWindow> gone = window();
+            forms().unload(QStringLiteral("frmBrowser"));
+            QTRY_VERIFY_WITH_TIMEOUT(!gone, kPatience);
+        }
+        QTest::qWait(kWatch);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
     void offlineShowsOnlyTheNoticeAndRequestsNothing()
     {
         lngOnline = 0;
