@@ -2,6 +2,7 @@
 
 #include "connection_string.h"
 #include "error.h"
+#include "sqlite_handle.h"
 #include "untrusted_database.h"
 
 #include <QAtomicInt>
@@ -18,19 +19,6 @@
 namespace seerlex {
 
 namespace {
-
-QString errorText(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-sqlite3* sqliteHandle(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw Error(QStringLiteral("The database driver is not SQLite"));
-    return *static_cast<sqlite3* const*>(handle.data());
-}
 
 QString uniqueConnectionName()
 {

@@ -1,6 +1,7 @@
 #include "untrusted_database.h"
 
 #include "error.h"
+#include "sqlite_handle.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -14,22 +15,6 @@
 namespace seerlex {
 
 namespace {
-
-QString errorText(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-sqlite3* handleOf(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw Error(QStringLiteral("The database driver gives no SQLite handle"));
-    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
-    if (!sqlite)
-        throw Error(QStringLiteral("The database is not open"));
-    return sqlite;
-}
 
 void exec(const QSqlDatabase& db, const QString& sql)
 {
@@ -59,7 +44,7 @@ void quickCheck(const QSqlDatabase& db)
 
 void guardUntrusted(const QSqlDatabase& db)
 {
-    if (sqlite3_db_config(handleOf(db), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
+    if (sqlite3_db_config(sqliteHandle(db), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
         throw Error(QStringLiteral("The database cannot be opened in defensive mode"));
     exec(db, QStringLiteral("PRAGMA trusted_schema=OFF"));
     exec(db, QStringLiteral("PRAGMA cell_size_check=ON"));
