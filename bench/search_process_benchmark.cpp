@@ -66,13 +66,13 @@ void BM_FloorSqliteShell(benchmark::State& state)
 }
 BENCHMARK(BM_FloorSqliteShell)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the two processes take before they read anything: the tool printing its help (Qt Core
-// loaded, the application object made), the shell answering a query that reads no table.
-void BM_SeerlexDictStartOnly(benchmark::State& state) { runEach(state, {tool(), "--help"}); }
-BENCHMARK(BM_SeerlexDictStartOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SqliteShellStartOnly(benchmark::State& state) { runEach(state, {"sqlite3", dictionary(), "SELECT 1"}); }
-BENCHMARK(BM_SqliteShellStartOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same search where the tool hands it to its commands module, which loads Qt Core: what a
+// search costs that the tool cannot answer with SQLite alone (a term that is not ASCII, say).
+void BM_SeerlexDictSearchThroughModule(benchmark::State& state)
+{
+    runEach(state, {tool(), "search", "--exact", "--", "aura", dictionary()});
+}
+BENCHMARK(BM_SeerlexDictSearchThroughModule)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -81,5 +81,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     return bench::runFigures(argc, argv,
                              {{"4. seerlex-dict search, whole process", "BM_SeerlexDictSearch", "BM_FloorSqliteShell", 1},
-                              {"4. of which starting the process", "BM_SeerlexDictStartOnly", "BM_SqliteShellStartOnly"}});
+                              {"4. the same through the commands module", "BM_SeerlexDictSearchThroughModule", "BM_FloorSqliteShell"}});
 }

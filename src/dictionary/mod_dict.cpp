@@ -1,5 +1,7 @@
 #include "mod_dict.h"
 
+#include "ascii_matching.h"
+
 #include <algorithm>
 
 namespace seerlex {
@@ -21,8 +23,9 @@ bool isAscii(QStringView text)
 KeyMatcher::KeyMatcher(SearchMode mode, const QString& boxText)
     : mode_(mode)
     , term_(mode == SearchMode::Exact ? trimSpaces(boxText).toLower() : StripWildcards(boxText.toLower()))
-    , asciiTerm_(isAscii(term_))
 {
+    if (isAscii(term_))
+        asciiTerm_ = term_.toLatin1().toStdString();
 }
 
 // The rule is lower-casing, then comparing. Where term and key are ASCII, comparing without
@@ -44,46 +47,17 @@ bool KeyMatcher::matches(const QString& key) const
     return key.toLower().contains(term_);
 }
 
-namespace {
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
-bool isAsciiByte(char c) { return uchar(c) < 0x80; }
-}  // namespace
-
-// The same rules over the key's bytes while they are ASCII, which are then its UTF-16 code units
-// one for one; the first byte that is not ASCII and could change the answer hands the key over
-// to the rules above.
+// The key's bytes where SQLite holds them; the first byte that is not ASCII and could change the
+// answer hands the key over to the rules above.
 bool KeyMatcher::matches(QByteArrayView utf8Key) const
 {
     if (!asciiTerm_)
         return matches(QString::fromUtf8(utf8Key));
-    const qsizetype n = term_.size();
-    const QChar* term = term_.constData();
-    if (mode_ == SearchMode::Exact) {
-        // A difference in the ASCII bytes before any other decides: lower-casing what follows
-        // cannot undo it.
-        for (qsizetype i = 0; i < n; ++i) {
-            if (i == utf8Key.size())
-                return false;
-            const char c = utf8Key[i];
-            if (!isAsciiByte(c))
-                return matches(QString::fromUtf8(utf8Key));
-            if (asciiLower(c) != term[i].unicode())
-                return false;
-        }
-        return true;
-    }
-    if (utf8Key.isEmpty())
-        return false;
-    if (!std::all_of(utf8Key.begin(), utf8Key.end(), isAsciiByte))
+    const std::string_view key(utf8Key.data(), std::size_t(utf8Key.size()));
+    const ascii::Answer answer = mode_ == SearchMode::Exact ? ascii::keyBegins(key, *asciiTerm_) : ascii::keyHolds(key, *asciiTerm_);
+    if (answer == ascii::Answer::AskUnicode)
         return matches(QString::fromUtf8(utf8Key));
-    for (qsizetype start = 0; start + n <= utf8Key.size(); ++start) {
-        qsizetype i = 0;
-        while (i < n && asciiLower(utf8Key[start + i]) == term[i].unicode())
-            ++i;
-        if (i == n)
-            return true;
-    }
-    return false;
+    return answer == ascii::Answer::Yes;
 }
 
 bool sameTerm(const QString& key, const QString& term) { return key.toLower() == term.toLower(); }

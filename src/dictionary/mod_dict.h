@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+
 namespace seerlex {
 
 // Term preparation and matching: plain text functions, no window and no database, shared by
@@ -32,7 +35,7 @@ public:
 private:
     SearchMode mode_;
     QString term_;
-    bool asciiTerm_;
+    std::optional<std::string> asciiTerm_;  // the term, when it is ASCII
 };
 
 // Whole-term comparison of the entry display: equal once both are lower-cased, nothing trimmed.

@@ -1,4 +1,5 @@
 // The matching core: which keys a search lists for a box text.
+#include "dictionary/ascii_matching.h"
 #include "dictionary/mod_dict.h"
 
 #include <QtTest>
@@ -9,9 +10,26 @@ namespace {
 const QStringList kKeys = {"Aura", "Aura Reading", "Human Aura", "Ångström Light", "", "Zener Cards", "Paranormal",
                            "Auréole", "Aura Ångström"};
 
-// The keys the matcher lists, asked as Qt strings and as UTF-8 (which must agree).
-QStringList listed(const KeyMatcher& matcher, const QStringList& keys)
+// Where the rules for ASCII answer, they answer as the matcher does.
+bool asciiRulesAgree(SearchMode mode, const QString& box, const KeyMatcher& matcher, const QStringList& keys)
 {
+    const bool wildcard = mode == SearchMode::WildCard;
+    const auto term = ascii::searchTerm(wildcard, box.toStdString());
+    if (!term)
+        return !std::all_of(box.begin(), box.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (QString::fromStdString(*term) != matcher.term())
+        return false;
+    return std::all_of(keys.begin(), keys.end(), [&](const QString& key) {
+        const auto answer = wildcard ? ascii::keyHolds(key.toStdString(), *term) : ascii::keyBegins(key.toStdString(), *term);
+        return answer == ascii::Answer::AskUnicode || (answer == ascii::Answer::Yes) == matcher.matches(key);
+    });
+}
+
+// The keys the matcher lists, asked as Qt strings and as UTF-8, which must agree, as must the
+// rules for ASCII.
+QStringList listed(SearchMode mode, const QString& box, const QStringList& keys)
+{
+    const KeyMatcher matcher(mode, box);
     QStringList result;
     QStringList resultUtf8;
     for (const QString& key : keys) {
@@ -22,10 +40,12 @@ QStringList listed(const KeyMatcher& matcher, const QStringList& keys)
     }
     if (resultUtf8 != result)
         qWarning() << "UTF-8 keys listed" << resultUtf8 << "Qt strings" << result;
+    if (!asciiRulesAgree(mode, box, matcher, keys))
+        return QStringList{QStringLiteral("the rules for ASCII disagree")};
     return resultUtf8 == result ? result : QStringList{QStringLiteral("the two disagree")};
 }
 
-QStringList listed(SearchMode mode, const QString& box) { return listed(KeyMatcher(mode, box), kKeys); }
+QStringList listed(SearchMode mode, const QString& box) { return listed(mode, box, kKeys); }
 }  // namespace
 
 class TestMatching : public QObject {
@@ -87,7 +107,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QStringList, expected);
         const QStringList keys = {"Spirit", QStringLiteral("Kelvin \u212A"), "Psychic", QStringLiteral("\u0130stanbul")};
-        QCOMPARE(listed(KeyMatcher(wildcard ? SearchMode::WildCard : SearchMode::Exact, box), keys), expected);
+        QCOMPARE(listed(wildcard ? SearchMode::WildCard : SearchMode::Exact, box, keys), expected);
     }
 
     void stripWildcards()

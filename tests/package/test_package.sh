@@ -28,6 +28,10 @@ lintian --fail-on error "$deb"
 [ "$(readlink "$root/usr/lib/seerlex/psychic.dll")" = /var/lib/seerlex/psychic.dll ]
 "$root/usr/bin/seerlex-dict" check "$root/usr/share/seerlex/psychic.dll"
 [ -f "$root/usr/lib/seerlex/seerlex-web-engine.so" ]
+[ -f "$root/usr/lib/seerlex/seerlex-dict-commands.so" ]
+# The maintainer's tool answers its quick searches without Qt; its commands module has Qt Core.
+! ldd "$root/usr/bin/seerlex-dict" | grep -q libQt
+ldd "$root/usr/lib/seerlex/seerlex-dict-commands.so" | grep libQt6Core >/dev/null
 # Neither program links the web engine; the module does, and the package depends on it.
 ! ldd "$root/usr/lib/seerlex/seerlex" "$root/usr/bin/seerlex-dict" | grep -q WebEngine
 ldd "$root/usr/lib/seerlex/seerlex-web-engine.so" | grep libQt6WebEngineWidgets >/dev/null

@@ -24,10 +24,10 @@ class TestSeerlexDict : public QObject {
         QString err;
         QByteArray outBytes;
     };
-    static Result run(const QStringList& args)
+    static Result run(const QStringList& args, const QString& program = QStringLiteral(SEERLEX_DICT))
     {
         QProcess p;
-        p.start(QStringLiteral(SEERLEX_DICT), args);
+        p.start(program, args);
         p.waitForFinished(30000);
         const QByteArray out = p.readAllStandardOutput();
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(out),
@@ -296,6 +296,48 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
+    }
+
+    // The tool answers a plain search that ASCII rules decide with SQLite alone, and hands every
+    // other command line to its commands module: a copy of the tool without the module shows which.
+    void quickSearchNeedsNoModule_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("listed");  // nothing: the line went to the module
+        QTest::newRow("exact") << QStringList{"search", "AURA", "@dict"} << "Aura\nAura Reading\n";
+        QTest::newRow("exact, spaces trimmed") << QStringList{"search", "--exact", "  aura ", "@dict"} << "Aura\nAura Reading\n";
+        QTest::newRow("exact, a key not ASCII told apart by its start") << QStringList{"search", "h", "@dict"} << "Human Aura\n";
+        QTest::newRow("no key found") << QStringList{"search", "zzz", "@dict"} << QString();
+        QTest::newRow("term not ASCII") << QStringList{"search", "sé", "@dict"} << QString();
+        QTest::newRow("a key listed not ASCII") << QStringList{"search", "s", "@dict"} << QString();
+        QTest::newRow("wildcard, a key not ASCII") << QStringList{"search", "--wildcard", "aura", "@dict"} << QString();
+        QTest::newRow("blank term") << QStringList{"search", "  ", "@dict"} << QString();
+        QTest::newRow("option after the operands") << QStringList{"search", "aura", "@dict", "--wildcard"} << QString();
+        QTest::newRow("after --") << QStringList{"search", "--", "aura", "@dict"} << QString();
+        QTest::newRow("not a regular file") << QStringList{"search", "aura", "@folder"} << QString();
+        QTest::newRow("another command") << QStringList{"dump", "@dict"} << QString();
+    }
+    void quickSearchNeedsNoModule()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, listed);
+        const QString alone = dir.filePath(QStringLiteral("alone/bin/seerlex-dict"));
+        if (!QFile::exists(alone)) {
+            QVERIFY(QDir().mkpath(QFileInfo(alone).path()));
+            QVERIFY(QFile::copy(QStringLiteral(SEERLEX_DICT), alone));
+        }
+        args.replaceInStrings(QStringLiteral("@dict"), searchDictionary());
+        args.replaceInStrings(QStringLiteral("@folder"), dir.path());
+        const Result r = run(args, alone);
+        if (listed.isEmpty()) {
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.startsWith(QStringLiteral("seerlex-dict: ")) && r.err.contains(QStringLiteral("seerlex-dict-commands.so")),
+                     qPrintable(r.err));
+            QVERIFY(r.out.isEmpty());
+        } else {
+            QVERIFY2(r.status == 0, qPrintable(r.err));
+            QCOMPARE(r.out, listed);
+        }
     }
 
     // The round: make-update, then merge into a copy of a dictionary, appends exactly the new links.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands_module.h"
 #include "dictionary/dictionary_file.h"
 
 #include <QByteArray>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace seerlex {
-
-// Exit statuses: 0 done, 1 the command failed (bad input, a damaged file), 2 wrong usage.
-constexpr int kFailed = 1;
-constexpr int kUsageError = 2;
 
 // One command of the tool. `run` gets the arguments after the command's name; it returns an
 // exit status and reports failures by throwing Error.

@@ -1,80 +1,52 @@
-// seerlex-dict: the dictionary maintainer's tool. This file only finds the command and runs it.
-#include "command.h"
+// seerlex-dict: the dictionary maintainer's tool. Loading Qt Core takes longer than the sqlite3
+// shell takes to answer a query, so the search it is most asked for is answered here, with SQLite
+// alone, whenever that can be done for certain; every other command line goes to the commands
+// module, which loads Qt.
+#include "commands_module.h"
+#include "quick_search.h"
 
-#include "platform/error.h"
+#include <dlfcn.h>
+#include <unistd.h>
 
-
+#include <climits>
 #include <cstdio>
-#include <vector>
+#include <string>
 
-namespace seerlex {
 namespace {
 
-const std::vector<Command>& commands()
+// The module's path relative to the tool's folder comes from the build; the tool is found
+// through any link to it.
+std::string commandsModule()
 {
-    static const std::vector<Command> table = {buildCommand(), checkCommand(),  dumpCommand(),  makeUpdateCommand(),
-                                               mergeCommand(), rebaseCommand(), searchCommand(), whereCommand()};
-    return table;
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+    std::string path = length > 0 ? std::string(self, std::size_t(length)) : std::string();
+    path.erase(path.find_last_of('/') + 1);
+    return path + SEERLEX_DICT_COMMANDS;
 }
 
-void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
-
-// A command with its arguments, as a usage line shows it.
-QString commandLine(const Command& command) { return QStringLiteral("%1 %2").arg(command.name, command.arguments).trimmed(); }
-
-QString synopsis(const Command& command) { return QStringLiteral("seerlex-dict ") + commandLine(command); }
-
-void usage(FILE* stream)
+int runCommands(int argc, char** argv)
 {
-    print(stream, QStringLiteral("Usage: seerlex-dict COMMAND [ARGS]\n\nCommands:\n"));
-    for (const Command& command : commands())
-        print(stream, QStringLiteral("  ") + commandLine(command) + u'\n');
-    print(stream, QStringLiteral("\n'seerlex-dict COMMAND --help' describes one command; 'seerlex-dict --version' prints the version.\n"));
+    void* module = dlopen(commandsModule().c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry = module ? reinterpret_cast<decltype(&seerlex_dict_main)>(dlsym(module, kCommandsEntry)) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "seerlex-dict: %s\n", dlerror());
+        return seerlex::kFailed;
+    }
+    return entry(argc, argv);
 }
 
-int run(QStringList args)
+bool written(const std::string& text)
 {
-    if (args.isEmpty() || args[0] == u"--help" || args[0] == u"-h") {
-        usage(args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? kUsageError : 0;
-    }
-    if (args[0] == u"--version" || args[0] == u"-v") {
-        print(stdout, QStringLiteral("seerlex-dict " SEERLEX_VERSION "\n"));
-        return 0;
-    }
-    const QString name = args.takeFirst();
-    const auto found = std::find_if(commands().begin(), commands().end(),
-                                    [&](const Command& command) { return command.name == name; });
-    if (found == commands().end()) {
-        print(stderr, QStringLiteral("seerlex-dict: no command \"%1\"\n\n").arg(name));
-        usage(stderr);
-        return kUsageError;
-    }
-    const Command& command = *found;
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        print(stdout, QStringLiteral("Usage: %1\n\n%2\n").arg(synopsis(command), command.help));
-        return 0;
-    }
-    try {
-        const int status = command.run(args);
-        if (status == kUsageError)
-            print(stderr, QStringLiteral("Usage: %1\n").arg(synopsis(command)));
-        return status;
-    } catch (const Error& error) {
-        print(stderr, QStringLiteral("seerlex-dict: %1\n").arg(error.text()));
-        return kFailed;
-    }
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
 
 }  // namespace
-}  // namespace seerlex
 
-// No application object: no command needs an event loop, and the tool starts sooner without one.
-// The arguments are decoded as the application object would decode them.
 int main(int argc, char** argv)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return seerlex::run(args);
+    // Output that cannot be written is the commands' to report.
+    if (const auto listed = seerlex::quickSearch(argc, argv); listed && written(*listed))
+        return 0;
+    return runCommands(argc, argv);
 }
