@@ -57,16 +57,8 @@ private slots:
         first->process().kill();
         QVERIFY(first->waitForEnd());
         first.reset();
-        // The virtual display sometimes turns a client away just after another was killed
-        // ("could not connect to display"); such a start ends at once and is tried again. A start
-        // refused by the lock would show its message box every time instead.
-        QStringList opened;
-        for (int attempt = 0; attempt < 3 && opened.isEmpty(); ++attempt) {
-            Program third(install.path());
-            opened = third.waitForWindows(QStringLiteral("Seerlex v1.10"), 15000);
-            if (opened.isEmpty() && third.running())
-                break;  // running but no main window: refused
-        }
+        Program third(install.path());
+        const QStringList opened = third.waitForWindows(QStringLiteral("Seerlex v1.10"), 15000);
         QVERIFY2(!opened.isEmpty(), "a start after a crash was refused");
     }
 };
