@@ -2,6 +2,7 @@
 
 #include "keyword_list.h"
 #include "dictionary_path.h"
+#include "every_key.h"
 #include "mod_db.h"
 #include "mod_dict.h"
 
@@ -82,22 +83,14 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     connect(optGoogle, &QRadioButton::clicked, this, guarded([this](bool) { optGoogle_Click(); }));
 }
 
-void SearchPanel::addEveryKey(Recordset& rs)
-{
-    Utf8Texts keys;
-    scanRows(rs, [&] {
-        // A Key that is no text (NULL, binary) makes no item; the rest are listed.
-        if (const auto key = rs.TextUtf8(QStringLiteral("Key")))
-            keys.append(*key);
-        return true;
-    });
-    lstKeys->addAll(std::move(keys));
-}
+void SearchPanel::addEveryKey(Recordset& rs) { lstKeys->addAll(everyKey(rs)); }
 
 void SearchPanel::addEveryKey()
 {
-    const Dictionary d = openTable(dictionaryPath());
-    addEveryKey(*d.rs);
+    // At start the keys were read ahead while the window was made.
+    const QString path = dictionaryPath();
+    std::optional<Utf8Texts> keys = takeKeysReadAhead(path);
+    lstKeys->addAll(keys ? std::move(*keys) : readEveryKey(path));
 }
 
 void SearchPanel::FillKeywords(Fill variant)

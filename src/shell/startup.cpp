@@ -4,6 +4,7 @@
 #include "update_reminder.h"
 
 #include "dictionary/dictionary_path.h"
+#include "dictionary/every_key.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/steps.h"
@@ -40,6 +41,8 @@ void StartupForm::Form_Load()
     }
     // A user's own copy of the dictionary takes in what an upgrade brought to the system's one.
     skipFailing([] { refreshUserDictionary(); });
+    // The main window's load lists every key: read them while the window is made.
+    skipFailing([] { startReadingKeysAhead(dictionaryPath()); });
     skipFailing([] { RemindOfUpdate(); });
     skipFailing([] { CheckOnline(); });
     skipFailing([] { forms().show(formNames::frmMain); });

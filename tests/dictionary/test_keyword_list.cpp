@@ -1,4 +1,5 @@
 // The keyword list on real widgets and real dictionary files: fills, the blank box, the click.
+#include "dictionary/every_key.h"
 #include "dictionary/keyword_list.h"
 #include "dictionary/search_panel.h"
 #include "platform/error.h"
@@ -119,6 +120,50 @@ private slots:
         QCOMPARE(panel->lstKeys->count(), 0);
         QCOMPARE(panel->lstKeys->columnWidth(0), sized);  // sized all the same
         QVERIFY(fakes->messages->shown.empty());
+    }
+
+    // The keys read ahead at start are taken once, and only for the file they were read from:
+    // a dictionary replaced meanwhile, or another one, is read afresh by the caller.
+    void keysReadAheadAreTakenOnlyForTheFileTheyCameFrom_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("unchanged") << "" << true;
+        QTest::newRow("replaced meanwhile") << "replace" << false;
+        QTest::newRow("another file asked for") << "other" << false;
+    }
+    void keysReadAheadAreTakenOnlyForTheFileTheyCameFrom()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, taken);
+        folder->writeDictionary(entriesFor({"Aura", "Séance"}));
+        const QString path = folder->dictionary();
+        startReadingKeysAhead(path);
+        if (change == u"replace")
+            folder->writeDictionary(entriesFor({"Zener Cards"}));
+        const std::optional<Utf8Texts> keys = takeKeysReadAhead(change == u"other" ? path + QStringLiteral(".other") : path);
+        QCOMPARE(keys.has_value(), taken);
+        if (keys) {
+            QCOMPARE(keys->size(), 2);
+            QCOMPARE(keys->at(0), QStringLiteral("Aura"));
+            QCOMPARE(keys->at(1), QStringLiteral("Séance"));
+        }
+        QVERIFY(!takeKeysReadAhead(path));
+
+        // The load lists the file as it is now.
+        startReadingKeysAhead(path);
+        folder->writeDictionary(entriesFor({"Tarot"}));
+        panel = std::make_unique<SearchPanel>();
+        panel->FillKeywords(SearchPanel::Fill::Load);
+        QCOMPARE(listed(), QStringList({"Tarot"}));
+    }
+
+    void aReadAheadThatFailedFailsWhereTheKeysAreTaken()
+    {
+        const QString path = folder->dictionary();
+        QFile::remove(path);
+        startReadingKeysAhead(path);
+        QVERIFY_THROWS_EXCEPTION(Error, takeKeysReadAhead(path));
     }
 
     void typingAWordLeavesListAndSelectionAlone()
