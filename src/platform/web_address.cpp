@@ -1,7 +1,5 @@
 #include "web_address.h"
 
-#include <QHostAddress>
-
 #include <algorithm>
 
 namespace seerlex {
@@ -16,12 +14,14 @@ bool isKnownScheme(const QString& scheme)
     return schemes.contains(scheme.toLower());
 }
 
-// A host typed without a scheme: a dotted name, an IP address or localhost, as address bars take them.
+// A host typed without a scheme: a dotted name, an IP address or localhost, as address bars take
+// them. QUrl gives an IPv4 address dotted, whatever form it was typed in, and an IPv6 one is the
+// only host it takes with a colon.
 bool looksLikeHost(const QString& host)
 {
     if (host.isEmpty())
         return false;
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || !QHostAddress(host).isNull())
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host.contains(u':'))
         return true;
     const int dot = host.indexOf(u'.');
     return dot > 0 && dot < host.size() - 1;

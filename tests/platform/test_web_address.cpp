@@ -25,6 +25,7 @@ private slots:
         QTest::newRow("bare host") << "www.seerlexsoft.example" << "http://www.seerlexsoft.example";
         QTest::newRow("bare host and path") << "example.org/aura" << "http://example.org/aura";
         QTest::newRow("ip and port") << "127.0.0.1:8080/x" << "http://127.0.0.1:8080/x";
+        QTest::newRow("ipv6 and port") << "[::1]:8080/x" << "http://[::1]:8080/x";
         QTest::newRow("localhost") << "localhost:8080" << "http://localhost:8080";
         QTest::newRow("surrounding blanks") << "  http://example.org/  " << "http://example.org/";
         QTest::newRow("empty") << "" << "about:blank";
