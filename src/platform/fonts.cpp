@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVariant>
 
+#include <fontconfig/fontconfig.h>
+
 namespace seerlex {
 
 QFont verdana(qreal points, bool bold)
@@ -28,6 +30,12 @@ void fitLabelsToText(QWidget* root)
         else
             label->resize(std::max(designed.width(), label->sizeHint().width()), designed.height());
     }
+}
+
+std::jthread readFontConfigurationAhead()
+{
+    // Qt asks fontconfig for the same configuration and finds it loaded.
+    return std::jthread([] { FcInit(); });
 }
 
 }  // namespace seerlex

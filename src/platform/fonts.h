@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <thread>
+
 class QWidget;
 
 namespace seerlex {
@@ -14,5 +16,9 @@ QFont verdana(qreal points, bool bold = false);
 // than the label was drawn; its position stays. Wrapped labels grow in height instead. Run again
 // when the fonts change.
 void fitLabelsToText(QWidget* root);
+
+// Reads the font configuration on a worker thread, while the application starts and connects to
+// the display: the first text laid out would otherwise wait for it. Joined when the result goes.
+std::jthread readFontConfigurationAhead();
 
 }  // namespace seerlex

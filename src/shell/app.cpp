@@ -5,6 +5,7 @@
 #include "mod_help.h"
 #include "startup.h"
 
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/handlers.h"
 #include "platform/services.h"
@@ -79,6 +80,7 @@ void CloseAllForms(int exitStatus) { forms().closeAll(exitStatus); }
 int runSeerlex(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const std::jthread fonts = readFontConfigurationAhead();
     QApplication::setApplicationName(QStringLiteral("seerlex"));
     QApplication::setWindowIcon(programIcon());
     // Wayland desktops find the icon through the desktop entry of this name (the AppStream id).
