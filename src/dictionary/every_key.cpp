@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <future>
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace seerlex {
@@ -62,15 +63,24 @@ Utf8Texts everyKey(Recordset& rs)
 
 Utf8Texts readEveryKey(const QString& path)
 {
-    const Dictionary d = openTable(path);
-    return everyKey(*d.rs);
+    std::unique_ptr<Connection> cn;
+    OpenConnection(cn, path);
+    // One pass over the Key column, nothing else kept: no recordset of the whole table.
+    Utf8Texts keys;
+    cn->ScanText(QStringLiteral("Select Key from psychic"), [&](QByteArrayView key) { keys.append(key); });
+    return keys;
 }
 
 void startReadingKeysAhead(const QString& path)
 {
     // Known before the read starts: a file replaced meanwhile no longer matches.
     const FileIdentity identity = FileIdentity::of(path);
-    pending() = ReadAhead{path, identity, std::async(std::launch::async, [path] { return readEveryKey(path); })};
+    pending() = ReadAhead{path, identity, std::async(std::launch::async, [path] {
+        Utf8Texts keys = readEveryKey(path);
+        // What the read freed goes back to the system; this thread's heap would keep it.
+        malloc_trim(0);
+        return keys;
+    })};
 }
 
 std::optional<Utf8Texts> takeKeysReadAhead(const QString& path)
