@@ -34,7 +34,9 @@ void followMainWindow(WebPane* pane)
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    // Every size is sent to the display with each window; the desktop's own larger sizes come
+    // from the installed icon theme.
+    for (int size : {16, 24, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/seerlex-%1.png").arg(size), QSize(size, size));
     return icon;
 }
