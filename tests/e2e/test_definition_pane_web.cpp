@@ -62,8 +62,9 @@ class TestDefinitionPaneWeb : public QObject {
         page()->runJavaScript(QStringLiteral("(function (e) { return e ? e.value : null; })(document.getElementsByName(%1)[0])")
                                   .arg(QLatin1String(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).sliced(1).chopped(1))),
                               [answer](const QVariant& v) { *answer = v.toString(); });
-        QTest::qWaitFor([&] { return answer->has_value(); }, kPatience);
-        return answer->value_or(QStringLiteral("(no answer)"));
+        if (!QTest::qWaitFor([&] { return answer->has_value(); }, kPatience))
+            return QStringLiteral("(no answer)");
+        return **answer;
     }
 
 private slots:
