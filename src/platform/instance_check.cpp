@@ -3,27 +3,43 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace seerlex {
+
+LockFileInstanceCheck::~LockFileInstanceCheck()
+{
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
 
 bool LockFileInstanceCheck::anotherRunning()
 {
-    if (lock_)
+    if (lockFd_ >= 0)
         return false;  // this process holds it already
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     const QString program = QCoreApplication::applicationFilePath();
     const QByteArray id = QCryptographicHash::hash(program.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    auto lock = std::make_unique<QLockFile>(
-        QDir(folder).filePath(QFileInfo(program).completeBaseName() + QLatin1Char('-') + QString::fromLatin1(id) + QStringLiteral(".lock")));
-    // Stale only when its process is gone, however old it is.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return lock->error() == QLockFile::LockFailedError;
-    lock_ = std::move(lock);
+    const QString path = QDir(folder).filePath(QFileInfo(program).completeBaseName() + QLatin1Char('-') + QString::fromLatin1(id)
+                                               + QStringLiteral(".lock"));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;  // no lock to be had: nothing says another copy runs
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held;
+    }
+    lockFd_ = fd;
     return false;
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QLockFile>
-
-#include <memory>
-
 namespace seerlex {
 
 // Whether another copy of this program is running for this user.
@@ -13,14 +9,19 @@ public:
     virtual bool anotherRunning() = 0;
 };
 
-// A lock file in the user's runtime folder, named after the executable's path and held for the
-// life of the process. A lock left by a process that is gone (crashed, killed) is stale and taken over.
+// A lock on a file in the user's runtime folder, named after the executable's path and held for
+// the life of the process. The system lets go of it when the process ends, however it ends, so a
+// copy that crashed or was killed never keeps the next one out.
 class LockFileInstanceCheck : public InstanceCheck {
 public:
+    LockFileInstanceCheck() = default;
+    LockFileInstanceCheck(const LockFileInstanceCheck&) = delete;
+    LockFileInstanceCheck& operator=(const LockFileInstanceCheck&) = delete;
+    ~LockFileInstanceCheck() override;
     bool anotherRunning() override;
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    int lockFd_ = -1;
 };
 
 }  // namespace seerlex
