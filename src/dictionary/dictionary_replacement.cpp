@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +45,34 @@ QString finalTarget(const QString& path)
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A scratch file nobody holds any more, and older than any replacement takes, was left by one
+// that was killed. Only this user's regular files of the scratch name's form are looked at.
+void removeAbandonedScratches(const QString& folder, const QString& prefix)
+{
+    constexpr time_t kOldEnough = 10 * 60;
+    const QByteArray start = native(prefix);
+    DIR* dir = ::opendir(native(folder).constData());
+    if (!dir)
+        return;
+    const int at = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() != start.size() + 6 || !name.startsWith(start))
+            continue;
+        const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid()
+            && std::time(nullptr) - held.st_mtime > kOldEnough && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
+            ::unlinkat(at, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
 
 mode_t currentUmask()
 {
@@ -155,14 +186,18 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
     }
 }
 
-// Hidden beside the target, so the rename stays within one file system.
+// Hidden beside the target, so the rename stays within one file system, and locked for as long
+// as this replacement has it open.
 void DictionaryReplacement::createScratch(const Hold* like)
 {
-    QByteArray name = native(folderOf(target_) + QStringLiteral("/.") + QFileInfo(target_).fileName() +
-                             QStringLiteral(".XXXXXX"));
+    const QString folder = folderOf(target_);
+    const QString prefix = QStringLiteral(".") + QFileInfo(target_).fileName() + QStringLiteral(".");
+    removeAbandonedScratches(folder, prefix);
+    QByteArray name = native(folder + u'/' + prefix + QStringLiteral("XXXXXX"));
     scratchFd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (scratchFd_ < 0)
-        throw Error(QStringLiteral("Cannot create a file in \"%1\": %2").arg(folderOf(target_), systemError()));
+        throw Error(QStringLiteral("Cannot create a file in \"%1\": %2").arg(folder, systemError()));
+    ::flock(scratchFd_, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
     scratch_ = QFile::decodeName(name);
     struct stat old {};
     const bool keepOld = like && ::fstat(like->fd, &old) == 0;

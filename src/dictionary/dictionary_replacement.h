@@ -19,7 +19,9 @@ namespace seerlex {
 // is another file), and a replacement that finds its source replaced meanwhile starts again from
 // the newer file. The new file keeps the old one's mode and owner; a file that did not exist
 // gets the mode the umask leaves of 0666. Dropping an uncommitted replacement removes the scratch
-// file and leaves the dictionary as it was. Failures are Errors naming what could not be done.
+// file and leaves the dictionary as it was; a scratch file left by a replacement that was killed
+// goes at the next replacement of the same dictionary. Failures are Errors naming what could not
+// be done.
 class DictionaryReplacement {
 public:
     // Keep: an existing target is a dictionary, held against other writers, whose mode and owner

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
@@ -19,9 +20,8 @@
 
 #include <functional>
 
-#include <sys/stat.h>
-
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -437,6 +437,35 @@ private slots:
             QCOMPARE(outcome.error, kNotUpdated + QStringLiteral("It would hold 32,769 records; it may hold at most 32,768"));
             QCOMPARE(contentsOf(dictionary()), before);
         }
+    }
+
+    // What killed merges left beside the dictionary goes at the next merge; a scratch file that a
+    // running merge holds, one made a moment ago, and files of another name stay.
+    void aMergeRemovesTheScratchFilesKilledMergesLeft()
+    {
+        folder->writeDictionary(kBase);
+        writeDictionaryFile(updateFile(), numbered(1, QStringLiteral("Rune")), kUpdateMarker);
+        const auto place = [&](const QString& name, bool old) {
+            const QString path = folder->path() + u'/' + name;
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write("x") != 1 || !file.flush()
+                || (old && !file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)))
+                qFatal("cannot place %s", qPrintable(path));
+            return path;
+        };
+        const QString abandoned = place(QStringLiteral(".psychic.dll.Ab12cd"), true);
+        const QString recent = place(QStringLiteral(".psychic.dll.Re12cd"), false);
+        const QString held = place(QStringLiteral(".psychic.dll.He12cd"), true);
+        const QString otherName = place(QStringLiteral(".psychic.dll.Ot12cd5"), true);
+        QFile holder(held);
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QVERIFY(!QFile::exists(abandoned));
+        for (const QString& kept : {recent, held, otherName})
+            QVERIFY2(QFile::exists(kept), qPrintable(kept));
     }
 
     // A merge killed at any moment leaves the old dictionary or the whole merge, and never a
