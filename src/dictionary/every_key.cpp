@@ -65,9 +65,10 @@ Utf8Texts readEveryKey(const QString& path)
 {
     std::unique_ptr<Connection> cn;
     OpenConnection(cn, path);
-    // One pass over the Key column, nothing else kept: no recordset of the whole table.
+    // One pass over the Key column, nothing else kept: no recordset of the whole table. In table
+    // order: an index on Key, which another tool may have added, would list the keys sorted.
     Utf8Texts keys;
-    cn->ScanText(QStringLiteral("Select Key from psychic"), [&](QByteArrayView key) { keys.append(key); });
+    cn->ScanText(QStringLiteral("Select Key from psychic Not Indexed"), [&](QByteArrayView key) { keys.append(key); });
     return keys;
 }
 

@@ -2,6 +2,7 @@
 #include "dictionary/every_key.h"
 #include "dictionary/keyword_list.h"
 #include "dictionary/search_panel.h"
+#include "platform/data_access.h"
 #include "platform/error.h"
 #include "support/fakes.h"
 #include "support/fixtures.h"
@@ -47,6 +48,20 @@ private slots:
         loadWith({"Zodiac", "Aura", "Aura", "aura reading", "Séance"});
         QCOMPARE(listed(), QStringList({"Zodiac", "Aura", "Aura", "aura reading", "Séance"}));
         QCOMPARE(panel->lstKeys->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
+    }
+
+    // An index on Key, which another tool may have added, does not sort the list.
+    void loadKeepsTableOrderWhateverIndexTheFileHas()
+    {
+        folder->writeDictionary(entriesFor({"Zodiac", "Aura", "Mana"}));
+        {
+            Connection cn;
+            cn.Open(folder->dictionary(), Trust::Own);
+            cn.Execute(QStringLiteral("Create Index keys On psychic (Key)"));
+        }
+        panel = std::make_unique<SearchPanel>();
+        panel->FillKeywords(SearchPanel::Fill::Load);
+        QCOMPARE(listed(), QStringList({"Zodiac", "Aura", "Mana"}));
     }
 
     // However items come in (a list, a fill's UTF-8), they stay as given and in order, and the

@@ -608,7 +608,7 @@ private:
     QString searchDictionary()
     {
         const QString path = dir.filePath(QStringLiteral("search.dll"));
-        if (!QFile::exists(path))
+        if (!QFile::exists(path)) {
             test::writeRawDictionary(path, {
                 {kBaseMarker, QStringLiteral("Aura"), QStringLiteral("https://a/1")},
                 {kBaseMarker, QStringLiteral("Human Aura"), QStringLiteral("https://a/2")},
@@ -618,6 +618,11 @@ private:
                 {kBaseMarker, QStringLiteral("Séance"), QStringLiteral("https://a/6")},
                 {kBaseMarker, QStringLiteral("\tAura Tab"), QStringLiteral("https://a/7")},
             });
+            // Another tool may have indexed the keys; the keys still come in table order.
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, path);
+            cn->Execute(QStringLiteral("Create Index keys On psychic (Key)"));
+        }
         return path;
     }
 

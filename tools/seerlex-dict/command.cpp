@@ -83,7 +83,7 @@ void forEachKey(const QString& path, const std::function<bool(QByteArrayView key
         // Pages read where the system keeps them, not copied into SQLite's cache first.
         cn->Execute(QStringLiteral("PRAGMA mmap_size=1073741824"));
         cn->CreateTextFunction("key_passes", test);
-        cn->ScanText(QStringLiteral("Select Key from psychic where key_passes(Key)"), visit);
+        cn->ScanText(QStringLiteral("Select Key from psychic Not Indexed where key_passes(Key)"), visit);
     });
 }
 

@@ -106,7 +106,7 @@ std::optional<std::string> quickSearch(int argc, char** argv)
         || sqlite3_create_function_v2(db.get(), "key_passes", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                                       &*search, keyPasses, nullptr, nullptr, nullptr)
             != SQLITE_OK
-        || sqlite3_prepare_v2(db.get(), "Select Key from psychic where key_passes(Key)", -1, &prepared, nullptr) != SQLITE_OK)
+        || sqlite3_prepare_v2(db.get(), "Select Key from psychic Not Indexed where key_passes(Key)", -1, &prepared, nullptr) != SQLITE_OK)
         return std::nullopt;
     const Statement statement(prepared, sqlite3_finalize);
     std::string listed;
