@@ -47,7 +47,7 @@ QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // A scratch file nobody holds any more, and older than any replacement takes, was left by one
-// that was killed. Only this user's regular files of the scratch name's form are looked at.
+// that was killed. Only this user's regular files with the scratch files' name are looked at.
 void removeAbandonedScratches(const QString& folder, const QString& prefix)
 {
     constexpr time_t kOldEnough = 10 * 60;
@@ -58,15 +58,17 @@ void removeAbandonedScratches(const QString& folder, const QString& prefix)
     const int at = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArrayView name(entry->d_name);
-        if (name.size() != start.size() + 6 || !name.startsWith(start))
+        struct stat named {};
+        if (name.size() != start.size() + 6 || !name.startsWith(start)
+            || ::fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
+            || named.st_uid != ::geteuid() || std::time(nullptr) - named.st_mtime <= kOldEnough)
             continue;
         const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat held {};
-        struct stat named {};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid()
-            && std::time(nullptr) - held.st_mtime > kOldEnough && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        // Still the file looked at, and no replacement holds it.
+        if (::fstat(fd, &held) == 0 && sameFile(held, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
             && ::fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
             ::unlinkat(at, entry->d_name, 0);
         ::close(fd);
@@ -191,7 +193,8 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
 void DictionaryReplacement::createScratch(const Hold* like)
 {
     const QString folder = folderOf(target_);
-    const QString prefix = QStringLiteral(".") + QFileInfo(target_).fileName() + QStringLiteral(".");
+    // A name no user or other tool gives a file: a scratch file of ours, whoever made it.
+    const QString prefix = QStringLiteral(".") + QFileInfo(target_).fileName() + QStringLiteral(".seerlex-new-");
     removeAbandonedScratches(folder, prefix);
     QByteArray name = native(folder + u'/' + prefix + QStringLiteral("XXXXXX"));
     scratchFd_ = ::mkostemp(name.data(), O_CLOEXEC);

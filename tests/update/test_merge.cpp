@@ -453,10 +453,11 @@ private slots:
                 qFatal("cannot place %s", qPrintable(path));
             return path;
         };
-        const QString abandoned = place(QStringLiteral(".psychic.dll.Ab12cd"), true);
-        const QString recent = place(QStringLiteral(".psychic.dll.Re12cd"), false);
-        const QString held = place(QStringLiteral(".psychic.dll.He12cd"), true);
-        const QString otherName = place(QStringLiteral(".psychic.dll.Ot12cd5"), true);
+        const QString abandoned = place(QStringLiteral(".psychic.dll.seerlex-new-Ab12cd"), true);
+        const QString recent = place(QStringLiteral(".psychic.dll.seerlex-new-Re12cd"), false);
+        const QString held = place(QStringLiteral(".psychic.dll.seerlex-new-He12cd"), true);
+        const QString otherName = place(QStringLiteral(".psychic.dll.seerlex-new-Ot12cd5"), true);
+        const QString usersOwn = place(QStringLiteral(".psychic.dll.backup"), true);
         QFile holder(held);
         QVERIFY(holder.open(QIODevice::ReadOnly));
         QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
@@ -464,7 +465,7 @@ private slots:
         const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
         QVERIFY2(outcome.result, qPrintable(outcome.error));
         QVERIFY(!QFile::exists(abandoned));
-        for (const QString& kept : {recent, held, otherName})
+        for (const QString& kept : {recent, held, otherName, usersOwn})
             QVERIFY2(QFile::exists(kept), qPrintable(kept));
     }
 
