@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace seerlex {
@@ -29,11 +30,19 @@ bool LockFileInstanceCheck::anotherRunning()
         folder = QDir::tempPath();
     const QString program = QCoreApplication::applicationFilePath();
     const QByteArray id = QCryptographicHash::hash(program.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const QString path = QDir(folder).filePath(QFileInfo(program).completeBaseName() + QLatin1Char('-') + QString::fromLatin1(id)
-                                               + QStringLiteral(".lock"));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // The user's id in the name: the temporary folder is shared by every user.
+    const QString path = QDir(folder).filePath(QStringLiteral("%1-%2-%3.lock")
+                                                   .arg(QFileInfo(program).completeBaseName(), QString::fromLatin1(id))
+                                                   .arg(::geteuid()));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;  // no lock to be had: nothing says another copy runs
+    // In a folder others may write (the temporary folder), a file someone else made proves nothing.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
