@@ -21,6 +21,16 @@ const QString kModuleName = QStringLiteral("seerlex-web-engine.so");
 // One line, whatever the loader said.
 QString oneLine(QString text) { return text.replace(u'\n', u' ').simplified(); }
 
+QtMessageHandler outerHandler = nullptr;
+
+// Qt warns that the attribute belongs before the application object; here it comes later on
+// purpose (see load), so that warning goes and every other message passes on.
+void withoutLateAttributeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(u"AA_ShareOpenGLContexts"))
+        outerHandler(type, context, message);
+}
+
 }  // namespace
 
 WebEngineModule::~WebEngineModule()
@@ -45,7 +55,9 @@ void WebEngineModule::load()
     // The web engine shares OpenGL contexts with the application's windows. Asked for before the
     // application exists, Qt would make the shared context then, loading the OpenGL driver before
     // the first window; made here, it is made on the loader's thread, once the window is up.
+    outerHandler = qInstallMessageHandler(withoutLateAttributeWarning);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(outerHandler);
     QThread* gui = thread();
     loader_ = QThread::create([path, outcome, gui] {
         if (!QOpenGLContext::globalShareContext()) {
