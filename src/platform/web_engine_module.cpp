@@ -53,12 +53,12 @@ void WebEngineModule::load()
     state_ = State::Loading;
     const QString path = file();
     auto outcome = std::make_shared<std::pair<bool, QString>>();
-    // The web engine shares OpenGL contexts with the application's windows. Asked for before the
-    // application exists, Qt would make the shared context then, loading the OpenGL driver before
-    // the first window; made here, it is made on the loader's thread, once the window is up.
     // The engine reports its OpenGL set-up and switches at every start; QT_LOGGING_RULES still
     // brings the report back for whoever wants it.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    // The web engine shares OpenGL contexts with the application's windows. Asked for before the
+    // application exists, Qt would make the shared context then, loading the OpenGL driver before
+    // the first window; made here, it is made on the loader's thread, once the window is up.
     outerHandler = qInstallMessageHandler(withoutLateAttributeWarning);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qInstallMessageHandler(outerHandler);
