@@ -9,5 +9,8 @@ namespace seerlex {
 // a store that cannot be read or written is an Error.
 QString GetSetting(const QString& section, const QString& key);
 void SaveSetting(const QString& section, const QString& key, const QString& value);
+// The same write, made to disk on a worker thread so that the caller does not wait for the
+// disk; a failure is not reported. Every later read or write of the store waits for it.
+void SaveSettingBehind(const QString& section, const QString& key, const QString& value);
 
 }  // namespace seerlex

@@ -13,7 +13,6 @@ FindBar::FindBar(QWidget* area) : QLineEdit(area)
 {
     setObjectName(QStringLiteral("txtFind"));
     setPlaceholderText(QStringLiteral("Find in page"));
-    setClearButtonEnabled(true);
     setFixedWidth(220);
     hide();
     connect(this, &QLineEdit::textEdited, this, guarded([](const QString& text) { findInDefinitionPane(text, false); }));
@@ -21,6 +20,9 @@ FindBar::FindBar(QWidget* area) : QLineEdit(area)
 
 void FindBar::open()
 {
+    // The clear button's picture comes from the icon theme, whose first look-up reads the
+    // theme's index: the box, hidden until asked for, gets the button then, not at start-up.
+    setClearButtonEnabled(true);
     place();
     show();
     raise();

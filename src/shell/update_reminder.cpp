@@ -22,9 +22,10 @@ QString shortFormatWithFullYear()
     return format;
 }
 
+// Nothing on the screen waits for this date, so start-up does not wait for the disk to take it.
 void storeToday()
 {
-    SaveSetting(kSection, ScrambleText(QStringLiteral("Duration")), ScrambleText(dateText(services().clock->today())));
+    SaveSettingBehind(kSection, ScrambleText(QStringLiteral("Duration")), ScrambleText(dateText(services().clock->today())));
 }
 }  // namespace
 

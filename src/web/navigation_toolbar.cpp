@@ -1,6 +1,7 @@
 #include "navigation_toolbar.h"
 
 #include "definition_pane.h"
+#include "toolbar_glyphs.h"
 
 #include "platform/forms.h"
 #include "platform/steps.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QLayout>
-#include <QStyle>
 #include <QToolBar>
 
 #include <functional>
@@ -31,21 +31,15 @@ void setUpNavigationToolbar(QToolBar* toolbar)
 
     struct Button {
         const char* key;
-        const char* theme;
-        QStyle::StandardPixmap fallback;
+        ToolbarGlyph glyph;
     };
     static const Button buttons[] = {
-        {"Back", "go-previous", QStyle::SP_ArrowBack},
-        {"Forward", "go-next", QStyle::SP_ArrowForward},
-        {"Stop", "process-stop", QStyle::SP_BrowserStop},
-        {"Refresh", "view-refresh", QStyle::SP_BrowserReload},
-        {"Home", "go-home", QStyle::SP_DirHomeIcon},
-        {"Search", "system-search", QStyle::SP_FileDialogContentsView},
+        {"Back", ToolbarGlyph::Back},       {"Forward", ToolbarGlyph::Forward}, {"Stop", ToolbarGlyph::Stop},
+        {"Refresh", ToolbarGlyph::Refresh}, {"Home", ToolbarGlyph::Home},       {"Search", ToolbarGlyph::Search},
     };
     for (const Button& b : buttons) {
         const QString key = QLatin1String(b.key);
-        QAction* action = toolbar->addAction(
-            QIcon::fromTheme(QLatin1String(b.theme), toolbar->style()->standardIcon(b.fallback)), key);
+        QAction* action = toolbar->addAction(toolbarGlyph(b.glyph), key);
         action->setObjectName(key);
         action->setToolTip(key);
     }

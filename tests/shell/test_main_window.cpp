@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace seerlex;
 using namespace seerlex::test;
 
@@ -52,8 +54,16 @@ private slots:
         QCOMPARE(mdi()->search()->lstKeys->items(), QStringList({"Aura", "Aura Reading", "Human Aura"}));
         QVERIFY(mdi()->search()->optExact->isChecked());
         QStringList keys;
-        for (QAction* a : mdi()->TB->actions())
+        for (QAction* a : mdi()->TB->actions()) {
             keys << a->objectName();
+            // Each button shows its picture at the button's size and sharp at twice it.
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QImage picture = a->icon().pixmap(QSize(24, 24), ratio).toImage();
+                QCOMPARE(picture.size(), QSize(24, 24) * ratio);
+                QVERIFY2(std::any_of(picture.constBits(), picture.constBits() + picture.sizeInBytes(), [](uchar b) { return b != 0; }),
+                         qPrintable(a->objectName()));
+            }
+        }
         QCOMPARE(keys, QStringList({"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
         QVERIFY(mdi()->findChild<QObject*>(QStringLiteral("CD")));
     }
