@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractListModel>
+#include <QEvent>
 #include <QHeaderView>
 
 namespace seerlex {
@@ -91,17 +92,51 @@ private:
     Utf8Texts texts_;
 };
 
-KeywordList::KeywordList(QWidget* parent) : QTreeView(parent), model_(new KeywordModel(this))
+// A table of one column rather than a tree: a tree lays out and keeps a record for each of its
+// rows (a whole dictionary is 32,768 of them, 2 MB) before it first shows; the table's rows all
+// have one height, so it keeps next to nothing per row.
+KeywordList::KeywordList(QWidget* parent) : QTableView(parent), model_(new KeywordModel(this))
 {
     setModel(model_);
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setItemsExpandable(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    header()->setStretchLastSection(false);
-    header()->setSectionsMovable(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitRowsToFont();
+}
+
+// A row is one line of text high.
+void KeywordList::fitRowsToFont()
+{
+    const int height = fontMetrics().height();
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void KeywordList::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitRowsToFont();
+}
+
+QModelIndex KeywordList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Home and End go to the first and the last item, as in any list, not along a row.
+    if (action == MoveHome || action == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void KeywordList::clear() { model_->clear(); }

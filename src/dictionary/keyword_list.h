@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
-#include <QTreeView>
+#include <QTableView>
 
 #include <vector>
 
@@ -31,7 +31,7 @@ private:
 // The keyword list: a report view with one column headed "Keywords". Items are addressed by
 // a 1-based position, as the handlers count them. Filling is a bulk operation: one model
 // reset however many items, no per-item repaint and no sorting.
-class KeywordList : public QTreeView {
+class KeywordList : public QTableView {
     Q_OBJECT
 public:
     explicit KeywordList(QWidget* parent = nullptr);
@@ -51,7 +51,13 @@ public:
     int columnWidthTwips() const;
     void setColumnWidthTwips(int twips);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
+    void fitRowsToFont();
+
     KeywordModel* model_;
 };
 

@@ -80,6 +80,35 @@ private slots:
         QCOMPARE(app->navigations(), QStringList{"http://127.0.0.1/Tarot"});
     }
 
+    void theListsKeysGoFromItemToItemAndTabLeavesIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");  // where the focus lands, from the middle item
+        QTest::newRow("Down") << int(Qt::Key_Down) << 2;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << 2;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 1;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << -1;
+    }
+    void theListsKeysGoFromItemToItemAndTabLeavesIt()
+    {
+        QFETCH(int, key);
+        QFETCH(int, row);
+        KeywordList* list = app->panel()->lstKeys;
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(1, 0));
+
+        QTest::keyClick(list, Qt::Key(key));
+
+        if (row < 0) {
+            QVERIFY(QApplication::focusWidget() != list);
+            return;
+        }
+        QCOMPARE(list->currentIndex().row(), row);
+        QCOMPARE(QApplication::focusWidget(), list);
+    }
+
     void pageKeysActOnTheDefinitionPane_data()
     {
         QTest::addColumn<int>("key");
