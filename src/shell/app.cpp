@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/handlers.h"
 #include "platform/services.h"
+#include "platform/session_bus.h"
 #include "product/form_names.h"
 #include "product/sites.h"
 #include "update/progress_window.h"
@@ -81,12 +82,16 @@ void CloseAllForms(int exitStatus) { forms().closeAll(exitStatus); }
 
 int runSeerlex(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     const std::jthread fonts = readFontConfigurationAhead();
+    QApplication app(argc, argv);
+    const std::jthread sessionBus = connectToSessionBusAhead();
     QApplication::setApplicationName(QStringLiteral("seerlex"));
     QApplication::setWindowIcon(programIcon());
     // Wayland desktops find the icon through the desktop entry of this name (the AppStream id).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.seerlex.Seerlex"));
+    // The menu bar stays in the main window on every desktop, where its keys work as everywhere
+    // else; asking the session bus for a desktop-wide menu bar costs a round trip at start-up.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The program ends when its last form is unloaded, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&forms(), &Forms::allUnloaded, &app, [](int status) { QCoreApplication::exit(status); });

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <thread>
+
+namespace seerlex {
+
+// Connects to the desktop's session bus on a worker thread. Qt's accessibility support connects
+// to it when the first control gets its text, and the program would wait there for the bus
+// (many milliseconds where the bus must be looked for and is not found); made ahead, the
+// connection is ready by then. Needs the application object; joined when the result goes.
+std::jthread connectToSessionBusAhead();
+
+}  // namespace seerlex
