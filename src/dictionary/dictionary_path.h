@@ -11,7 +11,8 @@ namespace seerlex {
 QString dictionaryPath();
 
 // The system's dictionary, beside the program, and bringing the user's copy up to date with it
-// at start (see rebaseDictionary); nothing happens when the user has no copy of their own.
+// at start (see rebaseDictionary). Nothing happens when the user has no copy of their own, nor
+// when neither file has changed since the last time (the settings remember which versions).
 QString systemDictionaryPath();
 void refreshUserDictionary();
 

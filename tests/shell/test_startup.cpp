@@ -88,7 +88,7 @@ private slots:
 
     // The user's own copy takes in, at start, the rows an upgrade added to the system's
     // dictionary, and keeps the rows the user merged; the list shows them all. A copy that is
-    // current already is left as it is.
+    // current already is left as it is, whichever of the two files was written last.
     void theUsersOwnCopyFollowsTheSystemsDictionaryAtStart()
     {
         QTemporaryDir data;
@@ -111,6 +111,17 @@ private slots:
         forms().get(QStringLiteral("frmStartup"));
         QCOMPARE(QFileInfo(own).lastModified(), modified);
         QCOMPARE(QFileInfo(own).metadataChangeTime().toMSecsSinceEpoch(), changed);
+        unloadAllForms();
+
+        // An upgrade replaces the system's dictionary while the program runs, and the user then
+        // merges into their copy: the copy is the newer file, yet the next start takes the rows in.
+        folder->writeDictionaryRows(
+            {{kBaseMarker, "Aura", "https://a/1"}, {kBaseMarker, "Tarot", "https://a/2"}, {kBaseMarker, "Runes", "https://a/3"}});
+        QVERIFY(QFile::remove(own));
+        writeRawDictionary(own, {{kBaseMarker, "Aura", "https://a/1"}, {kBaseMarker, "Tarot", "https://a/2"},
+                                 {kUpdateMarker, "Chakra", "https://u/1"}, {kUpdateMarker, "Dowsing", "https://u/2"}});
+        forms().get(QStringLiteral("frmStartup"));
+        QCOMPARE(keysOf(own), QStringList({"Aura", "Tarot", "Runes", "Chakra", "Dowsing"}));
         qunsetenv("XDG_DATA_HOME");
     }
 };
