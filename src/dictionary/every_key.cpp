@@ -65,6 +65,9 @@ Utf8Texts readEveryKey(const QString& path)
 {
     std::unique_ptr<Connection> cn;
     OpenConnection(cn, path);
+    // A single pass reads each page once: a page cache of the usual 2 MiB would only raise the
+    // program's peak memory at start.
+    cn->Execute(QStringLiteral("PRAGMA cache_size = -64"));
     // One pass over the Key column, nothing else kept: no recordset of the whole table. In table
     // order: an index on Key, which another tool may have added, would list the keys sorted.
     Utf8Texts keys;
