@@ -1,44 +1,18 @@
 #include "every_key.h"
 
+#include "file_version.h"
 #include "mod_db.h"
-
-#include <QFile>
 
 #include <future>
 #include <malloc.h>
-#include <sys/stat.h>
 
 namespace seerlex {
 
 namespace {
 
-// What tells one file from another at a path: a dictionary is replaced, never rewritten, so a
-// new file has a new inode; the size and time guard against a write in place all the same.
-struct FileIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    static FileIdentity of(const QString& path)
-    {
-        struct stat st {};
-        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-            return {};
-        return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    }
-
-    bool operator==(const FileIdentity& other) const
-    {
-        return exists == other.exists && device == other.device && inode == other.inode && size == other.size
-            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
 struct ReadAhead {
     QString path;
-    FileIdentity identity;
+    FileVersion identity;
     std::future<Utf8Texts> keys;
 };
 
@@ -78,7 +52,7 @@ Utf8Texts readEveryKey(const QString& path)
 void startReadingKeysAhead(const QString& path)
 {
     // Known before the read starts: a file replaced meanwhile no longer matches.
-    const FileIdentity identity = FileIdentity::of(path);
+    const FileVersion identity = FileVersion::of(path);
     pending() = ReadAhead{path, identity, std::async(std::launch::async, [path] {
         Utf8Texts keys = readEveryKey(path);
         // What the read freed goes back to the system; this thread's heap would keep it.
@@ -93,7 +67,7 @@ std::optional<Utf8Texts> takeKeysReadAhead(const QString& path)
     if (!readAhead)
         return std::nullopt;
     readAhead->keys.wait();
-    if (readAhead->path != path || !(FileIdentity::of(path) == readAhead->identity))
+    if (readAhead->path != path || !(FileVersion::of(path) == readAhead->identity))
         return std::nullopt;
     return readAhead->keys.get();  // a read of this very file that failed fails here
 }

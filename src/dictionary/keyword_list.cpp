@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace seerlex {
 
 void Utf8Texts::append(QByteArrayView text)
@@ -54,6 +56,10 @@ public:
     {
         if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
             return QStringLiteral("Keywords");
+        // The rows have no header to show; screen readers, which are still told of it, get no
+        // row numbers to read out before each item.
+        if (orientation == Qt::Vertical)
+            return {};
         return QAbstractListModel::headerData(section, orientation, role);
     }
 
@@ -119,9 +125,13 @@ KeywordList::KeywordList(QWidget* parent) : QTableView(parent), model_(new Keywo
 // A row is one line of text high.
 void KeywordList::fitRowsToFont()
 {
+    // The minimum is lowered before the default changes and raised after: a minimum raised above
+    // the rows' height resizes them one by one, which on a whole dictionary takes most of a second.
     const int height = fontMetrics().height();
-    verticalHeader()->setMinimumSectionSize(height);
-    verticalHeader()->setDefaultSectionSize(height);
+    QHeaderView* rows = verticalHeader();
+    rows->setMinimumSectionSize(std::min(height, rows->minimumSectionSize()));
+    rows->setDefaultSectionSize(height);
+    rows->setMinimumSectionSize(height);
 }
 
 void KeywordList::changeEvent(QEvent* event)

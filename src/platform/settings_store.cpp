@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdlib>
 #include <future>
 #include <mutex>
 
@@ -68,8 +69,11 @@ void SaveSetting(const QString& section, const QString& key, const QString& valu
 void SaveSettingBehind(const QString& section, const QString& key, const QString& value)
 {
     waitForPendingWrite();
-    // The program does not end before the write is on disk.
-    static const bool waitsAtExit = (qAddPostRoutine([] { waitForPendingWrite(); }), true);
+    // The program does not end before the write is on disk: it waits as the application object
+    // goes, and, for a program ended by exit() (Qt does so when the display goes away), before
+    // the globals the write may be using are destroyed.
+    static const bool waitsAtExit = (qAddPostRoutine([] { waitForPendingWrite(); }),
+                                     std::atexit([] { waitForPendingWrite(); }), true);
     Q_UNUSED(waitsAtExit);
     std::future<void> write = std::async(std::launch::async, [name = applicationName(), section, key, value] {
         try {

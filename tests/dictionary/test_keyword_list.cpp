@@ -7,6 +7,7 @@
 #include "support/fakes.h"
 #include "support/fixtures.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -99,6 +100,29 @@ private slots:
         QCOMPARE(panel->lstKeys->count(), 0);
         QVERIFY(panel->lstKeys->columnWidth(0) > 0);
         QVERIFY(panel->lstKeys->columnWidth(0) < panel->lstKeys->width());
+    }
+
+    // A row stays one line of the list's font high when the font grows or shrinks, and screen
+    // readers are told of the items alone, with no row numbers before them.
+    void rowsFollowTheFontAndReadersHearOnlyTheItems()
+    {
+        KeywordList list;
+        list.addAll({QStringLiteral("Aura"), QStringLiteral("Tarot")});
+        QFont font = list.font();
+        for (const qreal scale : {2.0, 0.5}) {
+            font.setPointSizeF(font.pointSizeF() * scale);
+            list.setFont(font);
+            QCOMPARE(list.rowHeight(1), list.fontMetrics().height());
+        }
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+        QVERIFY(view && view->tableInterface());
+        QStringList heard;
+        for (int i = 0; i < view->childCount(); ++i) {
+            const QString name = view->child(i)->text(QAccessible::Name);
+            if (!name.isEmpty())
+                heard << name;
+        }
+        QCOMPARE(heard, QStringList({"Keywords", "Aura", "Tarot"}));
     }
 
     void loadSkipsKeysThatAreNoText()
