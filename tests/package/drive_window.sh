@@ -5,6 +5,11 @@
 #   Usage: drive_window.sh [UPDATE_FILE]
 set -euo pipefail
 update=${1:-}
+# The program starts once the display takes connections.
+for _ in $(seq 50); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.2
+done
 seerlex &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT

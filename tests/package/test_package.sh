@@ -89,7 +89,9 @@ as_user() {
   runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$scratch/runtime" \
     QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --proxy-server=127.0.0.1:9" "$@"
 }
-in_window() { as_user xvfb-run -a -s "-screen 0 1280x1024x24" "$here/drive_window.sh" "$@"; }
+# -noreset: otherwise the display resets when its last client leaves and turns away one that
+# connects meanwhile.
+in_window() { as_user xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$here/drive_window.sh" "$@"; }
 before=$(sha256sum < $system)
 own=$home/.local/share/seerlex/psychic.dll
 [ "$(as_user seerlex-dict where | head -1)" = /usr/lib/seerlex/psychic.dll ]
