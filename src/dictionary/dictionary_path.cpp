@@ -42,10 +42,11 @@ void refreshUserDictionary()
     // file has changed since the copy was last brought in line with the system's. The system's
     // version is taken before the look, so that one replaced meanwhile is looked at next time.
     const QString systemVersion = FileVersion::of(system.filePath()).toString();
-    if (remembered(systemVersion + QLatin1Char(' ') + FileVersion::of(own.filePath()).toString()))
+    const auto versions = [&] { return systemVersion + QLatin1Char(' ') + FileVersion::of(own.filePath()).toString(); };
+    if (remembered(versions()))
         return;
     rebaseDictionary(system.filePath(), own.filePath());
-    SaveSettingBehind(kSection, kFollows, systemVersion + QLatin1Char(' ') + FileVersion::of(own.filePath()).toString());
+    SaveSettingBehind(kSection, kFollows, versions());
 }
 
 }  // namespace seerlex

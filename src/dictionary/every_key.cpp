@@ -12,7 +12,7 @@ namespace {
 
 struct ReadAhead {
     QString path;
-    FileVersion identity;
+    FileVersion version;
     std::future<Utf8Texts> keys;
 };
 
@@ -52,8 +52,8 @@ Utf8Texts readEveryKey(const QString& path)
 void startReadingKeysAhead(const QString& path)
 {
     // Known before the read starts: a file replaced meanwhile no longer matches.
-    const FileVersion identity = FileVersion::of(path);
-    pending() = ReadAhead{path, identity, std::async(std::launch::async, [path] {
+    const FileVersion version = FileVersion::of(path);
+    pending() = ReadAhead{path, version, std::async(std::launch::async, [path] {
         Utf8Texts keys = readEveryKey(path);
         // What the read freed goes back to the system; this thread's heap would keep it.
         malloc_trim(0);
@@ -67,7 +67,7 @@ std::optional<Utf8Texts> takeKeysReadAhead(const QString& path)
     if (!readAhead)
         return std::nullopt;
     readAhead->keys.wait();
-    if (readAhead->path != path || !(FileVersion::of(path) == readAhead->identity))
+    if (readAhead->path != path || !(FileVersion::of(path) == readAhead->version))
         return std::nullopt;
     return readAhead->keys.get();  // a read of this very file that failed fails here
 }
