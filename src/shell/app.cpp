@@ -3,8 +3,10 @@
 #include "closing_screen.h"
 #include "main_window.h"
 #include "mod_help.h"
+#include "program_icon_pixels.h"
 #include "startup.h"
 
+#include "platform/deferred_standard_icons.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/handlers.h"
@@ -18,7 +20,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMdiArea>
+#include <QPixmap>
 
 namespace seerlex {
 
@@ -37,8 +41,11 @@ QIcon programIcon()
     QIcon icon;
     // Every size is sent to the display with each window; the desktop's own larger sizes come
     // from the installed icon theme.
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/seerlex-%1.png").arg(size), QSize(size, size));
+    for (const IconPixels& pixels : programIconPixels()) {
+        const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -86,6 +93,7 @@ int runSeerlex(int argc, char** argv)
     QApplication app(argc, argv);
     const std::jthread sessionBus = connectToSessionBusAhead();
     QApplication::setApplicationName(QStringLiteral("seerlex"));
+    deferStandardIcons();
     QApplication::setWindowIcon(programIcon());
     // Wayland desktops find the icon through the desktop entry of this name (the AppStream id).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.seerlex.Seerlex"));

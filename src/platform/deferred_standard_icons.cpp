@@ -1,0 +1,86 @@
+#include "deferred_standard_icons.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include <optional>
+
+namespace seerlex {
+
+namespace {
+
+// A standard icon of a style, asked of that style the first time it is needed.
+class DeferredIcon : public QIconEngine {
+public:
+    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option, const QWidget* widget)
+        : style_(style), which_(which), widget_(widget)
+    {
+        // Qt's styles read no more than the plain option's fields (direction, palette) here.
+        if (option)
+            option_ = *option;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    QIcon& icon()
+    {
+        if (!icon_) {
+            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            icon_ = style->standardIcon(which_, option_ ? &*option_ : nullptr, widget_);
+        }
+        return *icon_;
+    }
+
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    std::optional<QStyleOption> option_;
+    QPointer<const QWidget> widget_;
+    std::optional<QIcon> icon_;
+};
+
+class DeferringStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return QIcon(new DeferredIcon(baseStyle(), which, option, widget));
+    }
+};
+
+}  // namespace
+
+void deferStandardIcons()
+{
+    // The same style the application would use (the desktop's, or the one asked for with
+    // -style), made anew behind the proxy; the application deletes the one it replaces.
+    QApplication::setStyle(new DeferringStyle(QApplication::style()->name()));
+}
+
+}  // namespace seerlex

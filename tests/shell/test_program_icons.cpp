@@ -1,0 +1,75 @@
+// The program's icons come without reading image files at start-up: its own from pixels made at
+// build time, Qt's standard ones only when first drawn. Reading any image file would load every
+// image format plugin.
+#include "platform/deferred_standard_icons.h"
+#include "shell/app.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace seerlex;
+
+class TestProgramIcons : public QObject {
+    Q_OBJECT
+
+    static bool imagePluginsLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    }
+
+private slots:
+    // Checked first: anything after may load the plugins.
+    void aMainWindowIsMadeWithoutLoadingImagePlugins()
+    {
+        deferStandardIcons();
+        QApplication::setWindowIcon(programIcon());
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&File"));
+        window.addToolBar(QStringLiteral("Navigation"))->addAction(QStringLiteral("Back"));
+        auto* area = new QMdiArea;
+        window.setCentralWidget(area);
+        area->addSubWindow(new QWidget)->showMaximized();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!imagePluginsLoaded());
+    }
+
+    void theProgramIconHasEverySizeAsItsPictureFiles()
+    {
+        const QIcon icon = programIcon();
+        for (const int size : {16, 24, 32, 48, 64, 128}) {
+            const QImage file(QStringLiteral(SEERLEX_ICONS "/seerlex-%1.png").arg(size));
+            QVERIFY(!file.isNull());
+            QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
+    void aDeferredStandardIconDrawsAsTheStylesOwn()
+    {
+        const auto* deferring = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(deferring);
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(deferring->baseStyle()->name()));
+        QVERIFY(plain);
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_ArrowBack}) {
+            const QIcon deferred = QApplication::style()->standardIcon(which);
+            const QIcon own = plain->standardIcon(which);
+            QCOMPARE(deferred.isNull(), own.isNull());
+            QCOMPARE(deferred.availableSizes(), own.availableSizes());
+            QCOMPARE(deferred.pixmap(QSize(16, 16)).toImage(), own.pixmap(QSize(16, 16)).toImage());
+        }
+    }
+};
+
+QTEST_MAIN(TestProgramIcons)
+#include "test_program_icons.moc"
