@@ -28,13 +28,15 @@ public:
     {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
+    // QIcon hands an engine sizes in device pixels, while its own calls take device independent
+    // ones and apply the ratio again: the pixmaps are asked for at the ratio they were asked at.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().pixmap(size, mode, state);
+        return icon().pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return icon().pixmap(size, scale, mode, state);
+        return icon().pixmap(QSizeF(size / scale).toSize(), scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -45,14 +47,24 @@ public:
         return icon().availableSizes(mode, state);
     }
     bool isNull() override { return icon().isNull(); }
+    QString iconName() override { return icon().name(); }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().addFile(fileName, size, mode, state);
+    }
     QIconEngine* clone() const override { return new DeferredIcon(*this); }
 
 private:
     QIcon& icon()
     {
         if (!icon_) {
-            const QStyle* style = style_ ? style_.data() : QApplication::style();
-            icon_ = style->standardIcon(which_, option_ ? &*option_ : nullptr, widget_);
+            // No style is left to ask once the application is gone.
+            const QStyle* style = style_ ? style_.data() : qApp ? QApplication::style() : nullptr;
+            icon_ = style ? style->standardIcon(which_, option_ ? &*option_ : nullptr, widget_) : QIcon();
         }
         return *icon_;
     }

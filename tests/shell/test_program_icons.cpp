@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QtTest>
 
@@ -50,7 +51,8 @@ private slots:
         for (const int size : {16, 24, 32, 48, 64, 128}) {
             const QImage file(QStringLiteral(SEERLEX_ICONS "/seerlex-%1.png").arg(size));
             QVERIFY(!file.isNull());
-            QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            QVERIFY2(imagePluginsLoaded(), "the check above sees the plugins once a file is read");
+            QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage(), file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 
@@ -60,13 +62,22 @@ private slots:
         QVERIFY(deferring);
         const std::unique_ptr<QStyle> plain(QStyleFactory::create(deferring->baseStyle()->name()));
         QVERIFY(plain);
-        for (const QStyle::StandardPixmap which :
-             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_ArrowBack}) {
-            const QIcon deferred = QApplication::style()->standardIcon(which);
-            const QIcon own = plain->standardIcon(which);
-            QCOMPARE(deferred.isNull(), own.isNull());
-            QCOMPARE(deferred.availableSizes(), own.availableSizes());
-            QCOMPARE(deferred.pixmap(QSize(16, 16)).toImage(), own.pixmap(QSize(16, 16)).toImage());
+        QStyleOption rightToLeft;
+        rightToLeft.direction = Qt::RightToLeft;
+        for (const QStyleOption* option : std::initializer_list<const QStyleOption*>{nullptr, &rightToLeft}) {
+            for (const QStyle::StandardPixmap which :
+                 {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_ArrowBack}) {
+                const QIcon deferred = QApplication::style()->standardIcon(which, option);
+                const QIcon own = plain->standardIcon(which, option);
+                QCOMPARE(deferred.isNull(), own.isNull());
+                QCOMPARE(deferred.availableSizes(), own.availableSizes());
+                // At the screen's ratio and on a screen of twice it.
+                for (const qreal ratio : {1.0, 2.0}) {
+                    const QPixmap drawn = deferred.pixmap(QSize(16, 16), ratio);
+                    QCOMPARE(drawn.devicePixelRatio(), own.pixmap(QSize(16, 16), ratio).devicePixelRatio());
+                    QCOMPARE(drawn.toImage(), own.pixmap(QSize(16, 16), ratio).toImage());
+                }
+            }
         }
     }
 };
