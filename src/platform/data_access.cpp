@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace seerlex {
 
 namespace {
@@ -116,8 +118,10 @@ void Connection::Open(const QString& path, Trust trust)
     if (opened != SQLITE_OK)
         throw Error(QStringLiteral("Cannot open the database \"%1\": %2").arg(path, db ? lastError(db) : QStringLiteral("out of memory")));
     sqlite3_busy_timeout(db, 2000);
-    if (trust == Trust::Untrusted)
+    if (trust == Trust::Untrusted) {
         guardUntrusted(db, state->workUntil);
+        state->maxReadBytes = kMaxUntrustedReadBytes;
+    }
     state_ = std::move(state);
 }
 
@@ -202,7 +206,9 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     std::string bytes;
     // The values cannot take much more room than the file holds them in, and reserved room that
     // is never written costs nothing: so the bytes are copied once, not again at every growth.
-    bytes.reserve(size_t(std::max<qint64>(0, QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).size())));
+    // A file's size is no bound, though: a sparse file says terabytes.
+    const qint64 fileSize = QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).size();
+    bytes.reserve(size_t(std::clamp<qint64>(fileSize, 0, connection->maxReadBytes)));
     std::vector<Cell> cells;
     int rows = 0;
     int step;
@@ -215,7 +221,8 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
             const void* data = nullptr;
             if (type != SQLITE_NULL)
                 data = type == SQLITE_BLOB ? sqlite3_value_blob(value) : sqlite3_value_text(value);
-            store(bytes, cells, type, static_cast<const char*>(data), data ? sqlite3_value_bytes(value) : 0);
+            store(bytes, cells, type, static_cast<const char*>(data), data ? sqlite3_value_bytes(value) : 0,
+                  connection->maxReadBytes);
         }
         ++rows;
     }
@@ -388,15 +395,16 @@ void Recordset::Update()
     if (step != SQLITE_DONE)
         throw Error(lastError(sqlite3_db_handle(insert)));
     for (const SqlValue& value : values)
-        store(bytes_, cells_, value.type, value.bytes.constData(), value.bytes.size());
+        store(bytes_, cells_, value.type, value.bytes.constData(), value.bytes.size(), connection_->maxReadBytes);
     pending_.reset();
     current_ = rows_++;
 }
 
-void Recordset::store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length)
+void Recordset::store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length,
+                      qsizetype maxBytes)
 {
     constexpr qsizetype maxLength = (qsizetype(1) << 29) - 1;
-    if (length > maxLength || qsizetype(bytes.size()) + length > qsizetype(std::numeric_limits<quint32>::max()))
+    if (length > maxLength || qsizetype(bytes.size()) + length > std::min<qsizetype>(maxBytes, std::numeric_limits<quint32>::max()))
         throw Error(QStringLiteral("The recordset cannot hold values this large"));
     Cell cell;
     cell.type = quint32(type);

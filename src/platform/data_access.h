@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@ struct ConnectionState {
     ConnectionState& operator=(const ConnectionState&) = delete;
     sqlite3* const db;
     std::chrono::steady_clock::time_point workUntil;  // for a file from outside: when work on it stops
+    qsizetype maxReadBytes = std::numeric_limits<quint32>::max();  // what its recordsets may hold in all
 };
 
 class Connection {
@@ -125,7 +127,8 @@ private:
         quint32 type : 3 = 5;  // SQLITE_NULL
     };
     // Appends a cell; an Error when the bytes would not fit the cell's bounds.
-    static void store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length);
+    static void store(std::string& bytes, std::vector<Cell>& cells, int type, const char* data, qsizetype length,
+                      qsizetype maxBytes);
 
     int fieldIndex(const QString& name) const;
     void requireOpen() const;

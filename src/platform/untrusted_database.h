@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 
 struct sqlite3;
@@ -13,5 +15,11 @@ namespace seerlex {
 // it in time: past `workUntil` (set here, kept by the caller as long as the connection) every
 // statement fails. Throws Error when the file fails the check or a defence cannot be set.
 void guardUntrusted(sqlite3* db, std::chrono::steady_clock::time_point& workUntil);
+
+// What a recordset of such a file may hold in memory in all. Each value is bounded, but a table
+// can compute its values (generated columns), so a file of kilobytes could otherwise fill
+// gigabytes. The largest update file there may be, 32,768 records of the longest Key and Link,
+// takes about 96 MiB.
+inline constexpr qsizetype kMaxUntrustedReadBytes = qsizetype(128) << 20;
 
 }  // namespace seerlex

@@ -132,6 +132,31 @@ private slots:
         QCOMPARE(rowsOf(dictionary()), shipped(kBase) + appended);
     }
 
+    // Files of an odd make that hold sound records: a trigger that shares the table's name, and
+    // a file whose size, sparse, says far more than it holds.
+    void oddlyMadeUpdateFilesAreMerged_data()
+    {
+        QTest::addColumn<std::function<void(const QString&)>>("write");
+        const QString row = QStringLiteral("INSERT INTO psychic VALUES ('%1', 'Chakra', 'https://u.example/chakra')").arg(kUpdateMarker);
+        QTest::newRow("a trigger named psychic") << std::function<void(const QString&)>([row](const QString& path) {
+            writeDatabase(path, {"CREATE TABLE t (x)", "CREATE TRIGGER psychic AFTER INSERT ON t BEGIN SELECT 1; END",
+                                 "CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)", row});
+        });
+        QTest::newRow("a sparse file of a terabyte") << std::function<void(const QString&)>([](const QString& path) {
+            writeRows(path, marked({{"Chakra", "https://u.example/chakra"}}));
+            QVERIFY(QFile(path).resize(qint64(1) << 40));
+        });
+    }
+    void oddlyMadeUpdateFilesAreMerged()
+    {
+        QFETCH(std::function<void(const QString&)>, write);
+        folder->writeDictionary(kBase);
+        write(updateFile());
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QCOMPARE(rowsOf(dictionary()), shipped(kBase) + marked({{"Chakra", "https://u.example/chakra"}}));
+    }
+
     void anEmptyDictionaryTakesEveryLinkOnce()
     {
         folder->writeDictionary({});
@@ -213,6 +238,20 @@ private slots:
         QTest::newRow("a virtual table") << database({"CREATE VIRTUAL TABLE psychic USING fts5(Names, Key, Link)",
                                                       "INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')"})
                                          << refused("Its psychic table is not an ordinary table");
+        // The schema's text is the file's to write: a comment hides nothing from SQLite.
+        QTest::newRow("a virtual table behind a comment")
+            << database({"CREATE VIRTUAL TABLE psychic USING fts5(Names, Key, Link)",
+                         "INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')", "PRAGMA writable_schema = ON",
+                         "UPDATE sqlite_schema SET sql = replace(sql, 'CREATE VIRTUAL', 'CREATE /**/ VIRTUAL') WHERE name = 'psychic'"})
+            << refused("Its psychic table is not an ordinary table");
+        // Values a table computes, each within bounds, that would fill far more memory than any
+        // update file's records: a file of kilobytes once took gigabytes.
+        QTest::newRow("computed values beyond any update")
+            << database({"CREATE TABLE psychic (n INTEGER, Names TEXT AS (printf('%.*c', 60000, 'a')), "
+                         "Key TEXT AS (printf('%.*c', 60000, 'b')), Link TEXT AS (printf('%.*c', 60000, 'c')))",
+                         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000) "
+                         "INSERT INTO psychic (n) SELECT x FROM c"})
+            << kNothingToUpdate;
         QTest::newRow("a value too long to be read")
             << database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
                          "INSERT INTO psychic VALUES ('astro', printf('%.100000c', 'x'), 'https://u.example/x')"})
