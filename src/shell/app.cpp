@@ -60,7 +60,7 @@ void defineForms()
         [] {
             MainWindow& mdi = mainWindow();
             auto* pane = new DefinitionPane(mdi);
-            mdi.client()->addSubWindow(pane);
+            mdi.addPane(pane);
             followMainWindow(pane);
             return pane;
         },
@@ -71,7 +71,7 @@ void defineForms()
         [] {
             MainWindow& mdi = mainWindow();
             auto* window = new WebSearchWindow(mdi);
-            mdi.client()->addSubWindow(window);
+            mdi.addPane(window);
             followMainWindow(window);
             QObject::connect(window, &WebSearchWindow::homePageRequested, window, guarded([] { OpenHomePage(); }));
             return window;

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -95,6 +96,28 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setUpKeyboard(this);
     fitLabelsToText(this);
     openMaximized_ = placeMainWindow(this);
+}
+
+namespace {
+
+class PaneFrame : public QMdiSubWindow {
+public:
+    explicit PaneFrame(MainWindow* window) : window_(window) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override { return window_->moveFocus(next); }
+
+private:
+    MainWindow* window_;
+};
+
+}  // namespace
+
+QMdiSubWindow* MainWindow::addPane(QWidget* pane)
+{
+    auto* frame = new PaneFrame(this);
+    frame->setWidget(pane);
+    return client_->addSubWindow(frame);
 }
 
 void MainWindow::buildMenus()

@@ -7,6 +7,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -38,6 +39,9 @@ public:
     MainWindowSizes sizes() const override;
 
     QMdiArea* client() const { return client_; }
+    // Puts a pane in the client area, in the window's one Tab order: Tab and Shift+Tab go on from
+    // a pane's first and last controls to the window's, where a sub-window would keep them.
+    QMdiSubWindow* addPane(QWidget* pane);
     SearchPanel* search() const { return picLeft; }
 
     QToolBar* TB;
@@ -63,6 +67,9 @@ public:
     QAction* mnuUpdateSoftware;
     QAction* mnuAbout;
     QAction* mnuDonate;
+
+    // Tab or Shift+Tab through the whole window, panes included.
+    bool moveFocus(bool next) { return focusNextPrevChild(next); }
 
 signals:
     // The window's size changed and its own resize rules have run: the panes follow it.

@@ -109,6 +109,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), list);
     }
 
+    // One Tab order for the whole window, both ways: the pane is a stop on the way round, not
+    // its end, and the search's options are reached again.
+    void tabGoesRoundTheWholeWindowPaneIncluded_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+    }
+    void tabGoesRoundTheWholeWindowPaneIncluded()
+    {
+        QFETCH(int, key);
+        control(QStringLiteral("WB"))->setFocusPolicy(Qt::StrongFocus);  // as the real view takes it
+        control(QStringLiteral("txtKey"))->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 40 && visited.value(visited.size() - 1) != u"txtKey"; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY2(visited.contains(QStringLiteral("WB")), qPrintable(visited.join(u' ')));
+        // The options are one stop; the arrow keys go from one to the next.
+        QVERIFY2(visited.indexOf(QRegularExpression(QStringLiteral("opt.*"))) >= 0, qPrintable(visited.join(u' ')));
+        QCOMPARE(visited.last(), QStringLiteral("txtKey"));
+    }
+
     void pageKeysActOnTheDefinitionPane_data()
     {
         QTest::addColumn<int>("key");
