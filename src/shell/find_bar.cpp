@@ -5,6 +5,7 @@
 #include "product/form_names.h"
 #include "web/navigation_toolbar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace seerlex {
@@ -23,6 +24,8 @@ void FindBar::open()
     // The clear button's picture comes from the icon theme, whose first look-up reads the
     // theme's index: the box, hidden until asked for, gets the button then, not at start-up.
     setClearButtonEnabled(true);
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != this)
+        cameFrom_ = focus;
     place();
     show();
     raise();
@@ -54,6 +57,9 @@ void FindBar::keyPressEvent(QKeyEvent* event)
         runHandler([&] { findInDefinitionPane(text(), event->modifiers() & Qt::ShiftModifier); });
         return;
     case Qt::Key_Escape:
+        // Hidden, the box would hand the focus on to whatever follows it in the Tab order.
+        if (cameFrom_ && cameFrom_->isVisible())
+            cameFrom_->setFocus(Qt::OtherFocusReason);
         hide();
         if (forms().isLoaded(formNames::frmMain))
             runHandler([] { findInDefinitionPane(QString(), false); });

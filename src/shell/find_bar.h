@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace seerlex {
 
 // Find in the page (Ctrl+F): a box in the top right corner of the main window's client area.
 // Typing marks the text in the definition pane's page; Enter goes to the next place, Shift+Enter
-// to the previous one; Esc closes the box and clears the marks.
+// to the previous one; Esc closes the box, clears the marks and gives the focus back to where it
+// was when the box opened.
 class FindBar : public QLineEdit {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPointer<QWidget> cameFrom_;
 };
 
 }  // namespace seerlex

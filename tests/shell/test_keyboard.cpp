@@ -210,6 +210,7 @@ private slots:
         QTest::keyClick(find, Qt::Key_Escape);  // closes the box; the page is not stopped
         QCOMPARE(app->definitionView()->calls, QStringList({"Find a", "Find au", "Find au", "FindBackward au", "Find "}));
         QVERIFY(!find->isVisible());
+        QCOMPARE(QApplication::focusWidget(), app->panel()->txtKey);  // back where it came from
     }
 
     void ctrlQClosesAsFileExitDoes()
