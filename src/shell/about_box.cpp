@@ -67,6 +67,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     placeTwips(cmdOK, 5400, 3000, 1260, 345);
+    // Enter means OK: with the focus on the first link, Enter would open the web site instead.
+    cmdOK->setFocus();
 
     fitLabelsToText(this);
 

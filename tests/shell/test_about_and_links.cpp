@@ -119,6 +119,7 @@ private slots:
         QVERIFY(test::placedToFitText(box.lblCoBrand, 3270, 2565, 3465, 195));
         QVERIFY(test::placedToFitText(box.lblHomePage, 2640, 1680, 4050, 195));
         box.show();
+        QCOMPARE(box.focusWidget(), box.cmdOK);  // Enter is OK, not a link
         QCOMPARE(box.grab().toImage().pixelColor(2, 2), QColor(255, 128, 0));
         emit box.lblCoBrand->clicked();
         emit box.lblHomePage->clicked();
