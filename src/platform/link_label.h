@@ -4,8 +4,8 @@
 
 namespace seerlex {
 
-// A label that acts as a link: hand cursor, reachable with Tab, activated by a click,
-// Enter or Space. Link-styled labels are underlined, whatever font is set on them later;
+// A label that acts as a link: hand cursor, reachable with Tab and marked while it has the focus,
+// activated by a click, Enter or Space. Link-styled labels are underlined, whatever font is set on them later;
 // banners keep their own look.
 class LinkLabel : public QLabel {
     Q_OBJECT
@@ -20,6 +20,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void underlineIfLink();

@@ -120,6 +120,14 @@ private slots:
         QVERIFY(test::placedToFitText(box.lblHomePage, 2640, 1680, 4050, 195));
         box.show();
         QCOMPARE(box.focusWidget(), box.cmdOK);  // Enter is OK, not a link
+        // A link shows when the keyboard is on it.
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        const QImage unfocused = box.lblHomePage->grab().toImage();
+        for (int tab = 0; tab < 8 && !box.lblHomePage->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(box.lblHomePage->hasFocus());
+        QVERIFY(box.lblHomePage->grab().toImage() != unfocused);
         QCOMPARE(box.grab().toImage().pixelColor(2, 2), QColor(255, 128, 0));
         emit box.lblCoBrand->clicked();
         emit box.lblHomePage->clicked();
