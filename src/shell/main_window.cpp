@@ -248,7 +248,10 @@ void MainWindow::MDIForm_Resize()
     skipFailing([&] { setHeightTwips(p->lstKeys, std::min(H - 4850, heightTwips(p) - topTwips(p->lstKeys) - 500)); });
     skipFailing([&] { setTopTwips(p->cmdDisplay, topTwips(p->lstKeys) + heightTwips(p->lstKeys)); });
     skipFailing([&] { setHeightTwips(p->cmdDisplay, 500); });
-    const int left = toTwips(p->mapTo(this, QPoint(0, 0)).x());
+    // The panel's left counted from the window's leading edge: laid out right to left, the panel
+    // sits at the right, and its x would push its controls out of its sight.
+    const int x = p->mapTo(this, QPoint(0, 0)).x();
+    const int left = toTwips(isRightToLeft() ? width() - x - p->width() : x);
     for (QWidget* w : {static_cast<QWidget*>(p->txtKey), static_cast<QWidget*>(p->lstKeys),
                        static_cast<QWidget*>(p->cmdSearch), static_cast<QWidget*>(p->cmdDisplay)})
         skipFailing([&] { setLeftTwips(w, left); });

@@ -103,6 +103,18 @@ private slots:
         panelIsLaidOut();
     }
 
+    // Laid out right to left (-reverse), the panel moves to the right; its controls stay in it.
+    void rightToLeftKeepsTheSearchControlsInThePanel()
+    {
+        mdi()->setLayoutDirection(Qt::RightToLeft);
+        mdi()->resize(900, 700);
+        QTRY_COMPARE(mdi()->size(), QSize(900, 700));
+        const SearchPanel* p = mdi()->search();
+        QTRY_VERIFY(p->x() > mdi()->width() / 2);
+        for (const QWidget* w : std::initializer_list<const QWidget*>{p->txtKey, p->lstKeys, p->cmdSearch, p->cmdDisplay})
+            QCOMPARE(w->x(), 0);
+    }
+
     void aWindowTooLowForTheListKeepsItsHeight()
     {
         mdi()->resize(900, 700);
