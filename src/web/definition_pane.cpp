@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace seerlex {
 
 DefinitionPane::DefinitionPane(const PaneHost& host, QWidget* parent) : WebPane(formNames::frmMain, host, parent)
@@ -63,7 +65,10 @@ void DefinitionPane::resizeSteps(const MainWindowSizes& mdi)
     skipFailing([&] { setWidthTwips(frame(), mdi.width - mdi.picLeftWidth - 250); });
     skipFailing([&] { setHeightTwips(frame(), mdi.height); });
     skipFailing([&] { setWidthTwips(WB, widthTwips(this)); });
-    skipFailing([&] { setHeightTwips(WB, mdi.height - mdi.picTopHeight - mdi.picBottomHeight - mdi.tbHeight - 750); });
+    skipFailing([&] {
+        setHeightTwips(WB, std::min(mdi.height - mdi.picTopHeight - mdi.picBottomHeight - mdi.tbHeight - 750,
+                                    shownTwips(WB).height()));
+    });
 }
 
 }  // namespace seerlex

@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QScopedValueRollback>
 
+#include <limits>
+
 namespace seerlex {
 
 WebPane::WebPane(const QString& name, const PaneHost& host, QWidget* parent) : QWidget(parent), host_(host)
@@ -62,6 +64,15 @@ bool WebPane::showViewWhenOnline(QWidget* view, QWidget* notice)
     view->setVisible(online);
     notice->setVisible(!online);
     return online;
+}
+
+QSize WebPane::shownTwips(const QWidget* view) const
+{
+    const QWidget* area = frame()->parentWidget();
+    if (!area)
+        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    const QPoint corner = view->mapTo(area, QPoint(0, 0));
+    return {toTwips(area->width() - corner.x()), toTwips(area->height() - corner.y())};
 }
 
 void WebPane::resizeEvent(QResizeEvent* event)

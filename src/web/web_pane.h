@@ -36,6 +36,10 @@ protected:
 
     // The window the form's width and height belong to: its MDI frame.
     QWidget* frame() const { return Forms::frameOf(const_cast<WebPane*>(this)); }
+    // The width and height, in twips, that the area holding the frame shows right of and below
+    // the view's top-left corner: the frame reaches past it, the view is held inside, so that its
+    // bottom edge and its scroll bar's end stay in sight.
+    QSize shownTwips(const QWidget* view) const;
 
     // The parts both panes have. In the page area: the web view, named and placed (in twips) as
     // designed, going home to the maker's site and searching at the provider's; the label "You

@@ -19,8 +19,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace seerlex {
 
 namespace {
@@ -151,20 +149,12 @@ void WebSearchWindow::resizeSteps(const MainWindowSizes& mdi)
     // The view stands under the toolbar and the address strip, and the window reaches past the
     // client area: the view is held inside what the client area shows, so that its bottom edge
     // and its scroll bar's end stay in sight.
-    skipFailing([&] { setWidthTwips(brwWebBrowser, std::min(widthTwips(this) - 100, shownTwips().width())); });
+    skipFailing([&] { setWidthTwips(brwWebBrowser, std::min(widthTwips(this) - 100, shownTwips(brwWebBrowser).width())); });
     skipFailing([&] {
         setHeightTwips(brwWebBrowser, std::min(mdi.height - mdi.picTopHeight - mdi.picBottomHeight - mdi.tbHeight - 650,
-                                               shownTwips().height()));
+                                               shownTwips(brwWebBrowser).height()));
     });
 }
 
-QSize WebSearchWindow::shownTwips() const
-{
-    const QWidget* area = frame()->parentWidget();
-    if (!area)
-        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    const QPoint corner = brwWebBrowser->mapTo(area, QPoint(0, 0));
-    return {toTwips(area->width() - corner.x()), toTwips(area->height() - corner.y())};
-}
 
 }  // namespace seerlex

@@ -55,9 +55,6 @@ protected:
 
 private:
     void submitSearchForm();
-    // The width and height, in twips, that the area holding the window shows right of and below
-    // the view's top-left corner.
-    QSize shownTwips() const;
     // Puts an address at the top of the history, once.
     void rememberAddress(const QString& address);
 

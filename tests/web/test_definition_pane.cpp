@@ -259,6 +259,17 @@ private slots:
         QVERIFY(fakes->messages->shown.empty());
     }
 
+    // Figures taller than the client area shows, as under a window manager's title bar: the view
+    // ends where the area does, its scroll bar's end in sight.
+    void theViewEndsWhereTheClientAreaDoes()
+    {
+        showPane();
+        pane()->resizeFor({7965, 30000, 2500, 800, 400, 540});
+        const QWidget* area = frame()->parentWidget();
+        const QRect shown(pane()->WB->mapTo(area, QPoint(0, 0)), pane()->WB->size());
+        QCOMPARE(shown.bottom(), area->rect().bottom());
+    }
+
     void resizeReadsTheMainWindow()
     {
         showPane();
