@@ -23,6 +23,7 @@
 #include "web/navigation_toolbar.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -102,7 +103,12 @@ namespace {
 
 class PaneFrame : public QMdiSubWindow {
 public:
-    explicit PaneFrame(MainWindow* window) : window_(window) {}
+    explicit PaneFrame(MainWindow* window) : window_(window)
+    {
+        // The frame itself is no stop of the round, only the pane's controls are: going back from
+        // them, Qt would stop on the frame, which hands the focus straight back to them.
+        setFocusPolicy(Qt::ClickFocus);
+    }
 
 protected:
     bool focusNextPrevChild(bool next) override { return window_->moveFocus(next); }
@@ -112,6 +118,25 @@ private:
 };
 
 }  // namespace
+
+bool MainWindow::moveFocus(bool next)
+{
+    // Qt's round never leaves a sub-window that has the focus itself, as a pane with nothing to
+    // take it has after a click (offline): from there the round goes on at the window's next
+    // control outside it.
+    auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
+    if (!frame)
+        return focusNextPrevChild(next);
+    const auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* w = step(frame); w != frame; w = step(w)) {
+        if (!frame->isAncestorOf(w) && w->window() == this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
 
 QMdiSubWindow* MainWindow::addPane(QWidget* pane)
 {

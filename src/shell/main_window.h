@@ -69,7 +69,7 @@ public:
     QAction* mnuDonate;
 
     // Tab or Shift+Tab through the whole window, panes included.
-    bool moveFocus(bool next) { return focusNextPrevChild(next); }
+    bool moveFocus(bool next);
 
 signals:
     // The window's size changed and its own resize rules have run: the panes follow it.

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QToolBar>
 
 using namespace seerlex;
@@ -114,23 +115,41 @@ private slots:
     void tabGoesRoundTheWholeWindowPaneIncluded_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Tab") << int(Qt::Key_Tab);
-        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+        QTest::addColumn<bool>("online");  // offline the pane has nothing to focus but its frame
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << true;
+        QTest::newRow("Tab, offline") << int(Qt::Key_Tab) << false;
+        QTest::newRow("Shift+Tab, offline") << int(Qt::Key_Backtab) << false;
     }
     void tabGoesRoundTheWholeWindowPaneIncluded()
     {
         QFETCH(int, key);
-        control(QStringLiteral("WB"))->setFocusPolicy(Qt::StrongFocus);  // as the real view takes it
+        QFETCH(bool, online);
+        QWidget* view = control(QStringLiteral("WB"));
+        if (online)
+            view->setFocusPolicy(Qt::StrongFocus);  // as the real view takes it
+        else
+            view->hide();
         control(QStringLiteral("txtKey"))->setFocus();
         QStringList visited;
         for (int i = 0; i < 40 && visited.value(visited.size() - 1) != u"txtKey"; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
             visited << QApplication::focusWidget()->objectName();
         }
-        QVERIFY2(visited.contains(QStringLiteral("WB")), qPrintable(visited.join(u' ')));
+        QVERIFY2(visited.contains(QStringLiteral("WB")) == online, qPrintable(visited.join(u' ')));
         // The options are one stop; the arrow keys go from one to the next.
         QVERIFY2(visited.indexOf(QRegularExpression(QStringLiteral("opt.*"))) >= 0, qPrintable(visited.join(u' ')));
         QCOMPARE(visited.last(), QStringLiteral("txtKey"));
+        if (online)
+            return;
+        // Offline a click puts the focus on the pane's frame itself; the key goes on from there.
+        QWidget* frame = view->parentWidget();
+        while (!qobject_cast<QMdiSubWindow*>(frame))
+            frame = frame->parentWidget();
+        frame->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), frame);
+        QTest::keyClick(frame, Qt::Key(key));
+        QVERIFY(QApplication::focusWidget() != frame);
     }
 
     void pageKeysActOnTheDefinitionPane_data()
