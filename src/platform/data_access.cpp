@@ -404,7 +404,8 @@ void Recordset::store(std::string& bytes, std::vector<Cell>& cells, int type, co
                       qsizetype maxBytes)
 {
     constexpr qsizetype maxLength = (qsizetype(1) << 29) - 1;
-    if (length > maxLength || qsizetype(bytes.size()) + length > std::min<qsizetype>(maxBytes, std::numeric_limits<quint32>::max()))
+    const qsizetype maxTotal = std::min<qsizetype>(maxBytes, std::numeric_limits<quint32>::max());
+    if (length > maxLength || qsizetype(bytes.size()) + length > maxTotal)
         throw Error(QStringLiteral("The recordset cannot hold values this large"));
     Cell cell;
     cell.type = quint32(type);

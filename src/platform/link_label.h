@@ -5,8 +5,8 @@
 namespace seerlex {
 
 // A label that acts as a link: hand cursor, reachable with Tab and marked while it has the focus,
-// activated by a click, Enter or Space. Link-styled labels are underlined, whatever font is set on them later;
-// banners keep their own look.
+// activated by a click, Enter or Space. Link-styled labels are underlined, whatever font is set
+// on them later; banners keep their own look.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:

@@ -22,8 +22,8 @@
 #include "web/forum_banner.h"
 #include "web/navigation_toolbar.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>

@@ -47,7 +47,8 @@ QString tableProblem(Connection& update)
 {
     std::unique_ptr<Recordset> schema;
     OpenRecordset(schema, update,
-                  QStringLiteral("SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = 'psychic' COLLATE NOCASE"));
+                  QStringLiteral("SELECT type FROM pragma_table_list "
+                                 "WHERE schema = 'main' AND name = 'psychic' COLLATE NOCASE"));
     if (schema->RecordCount() == 0)
         return QStringLiteral("It holds no psychic table");
     const QString type = schema->Text(QStringLiteral("type")).value_or(QString());

@@ -149,12 +149,12 @@ void WebSearchWindow::resizeSteps(const MainWindowSizes& mdi)
     // The view stands under the toolbar and the address strip, and the window reaches past the
     // client area: the view is held inside what the client area shows, so that its bottom edge
     // and its scroll bar's end stay in sight.
-    skipFailing([&] { setWidthTwips(brwWebBrowser, std::min(widthTwips(this) - 100, shownTwips(brwWebBrowser).width())); });
+    const QSize shown = shownTwips(brwWebBrowser);
+    skipFailing([&] { setWidthTwips(brwWebBrowser, std::min(widthTwips(this) - 100, shown.width())); });
     skipFailing([&] {
         setHeightTwips(brwWebBrowser, std::min(mdi.height - mdi.picTopHeight - mdi.picBottomHeight - mdi.tbHeight - 650,
-                                               shownTwips(brwWebBrowser).height()));
+                                               shown.height()));
     });
 }
-
 
 }  // namespace seerlex

@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     out.flush();
 
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(source.toUtf8()) != source.toUtf8().size()) {
+    const QByteArray bytes = source.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "icon_pixels: cannot write %s\n", argv[1]);
         return 1;
     }
