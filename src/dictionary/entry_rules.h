@@ -15,8 +15,8 @@ inline constexpr int kMaxLinkBytes = 2048;
 bool isWebLink(const QString& link);
 
 // What is wrong with an entry's Key or Link as its file holds them (UTF-8), or nothing: an empty
-// value, bytes that are no UTF-8, a Key longer than kMaxKeyCharacters, a Link longer than
-// kMaxLinkBytes or no web address.
+// value, bytes that are no UTF-8, a control character (a tab, a line break, NUL), a Key longer
+// than kMaxKeyCharacters, a Link longer than kMaxLinkBytes or no web address.
 QString entryProblem(QByteArrayView key, QByteArrayView link);
 
 }  // namespace seerlex

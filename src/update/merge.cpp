@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/steps.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
@@ -56,6 +57,31 @@ QString tableProblem(Connection& update)
         return QStringLiteral("Its psychic table is a view; an update file holds rows, not queries");
     if (type != u"table")
         return QStringLiteral("Its psychic table is not an ordinary table");
+    return {};
+}
+
+// The file beside the update file that holds part of it, or nothing. The update file is read as
+// it lies on disk: rows still in its write-ahead log would be missed, and a change its journal
+// would roll back read half-made, while the merge said all went well. Each is known by the
+// header SQLite writes at its start; a log with no frame after its header, or a journal left
+// empty or blanked, holds nothing.
+QString partLeftBeside(const QString& updatePath)
+{
+    const struct {
+        const char* suffix;
+        QByteArray magic;
+        qint64 headerBytes;
+    } sides[] = {{"-wal", QByteArray::fromHex("377f0682"), 32},
+                 {"-wal", QByteArray::fromHex("377f0683"), 32},
+                 {"-journal", QByteArray::fromHex("d9d505f920a163d7"), 0}};
+    for (const auto& side : sides) {
+        // Only a regular file is read: opening a FIFO put there would wait for good.
+        const QFileInfo info(updatePath + QLatin1String(side.suffix));
+        QFile file(info.filePath());
+        if (info.isFile() && info.size() > side.headerBytes && file.open(QIODevice::ReadOnly)
+            && file.read(side.magic.size()) == side.magic)
+            return info.fileName();
+    }
     return {};
 }
 
@@ -179,6 +205,10 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
         // Only a regular file is opened; anything else is refused at once.
         if (QFileInfo(updatePath).exists() && !QFileInfo(updatePath).isFile())
             throw Error(notUpdated(QStringLiteral("The update file is not a regular file")));
+        if (const QString part = partLeftBeside(updatePath); !part.isEmpty())
+            throw Error(notUpdated(QStringLiteral("Part of the update file is still in \"%1\" beside it; close the "
+                                                  "program that writes it, then update again")
+                                       .arg(part)));
         std::unique_ptr<Connection> cn;
         // A file that is no dictionary file, or a damaged one, has nothing to give.
         if (!tryStep([&] { OpenConnection(cn, updatePath, Trust::Untrusted); }))

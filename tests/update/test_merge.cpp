@@ -146,6 +146,21 @@ private slots:
             writeRows(path, marked({{"Chakra", "https://u.example/chakra"}}));
             QVERIFY(QFile(path).resize(qint64(1) << 40));
         });
+        // Files named like a log or a journal that hold nothing of the update file.
+        const auto beside = [](const char* suffix, QByteArray bytes) {
+            return std::function<void(const QString&)>([suffix, bytes](const QString& path) {
+                writeRows(path, marked({{"Chakra", "https://u.example/chakra"}}));
+                QFile side(path + QLatin1String(suffix));
+                QVERIFY(side.open(QIODevice::WriteOnly));
+                side.write(bytes);
+            });
+        };
+        QTest::newRow("a log of its header alone") << beside("-wal", QByteArray::fromHex("377f0682") + QByteArray(28, 0));
+        QTest::newRow("a blanked journal") << beside("-journal", QByteArray(512, 0));
+        QTest::newRow("a FIFO named as its log") << std::function<void(const QString&)>([](const QString& path) {
+            writeRows(path, marked({{"Chakra", "https://u.example/chakra"}}));
+            QCOMPARE(mkfifo(qPrintable(path + QStringLiteral("-wal")), 0600), 0);
+        });
     }
     void oddlyMadeUpdateFilesAreMerged()
     {
@@ -269,6 +284,14 @@ private slots:
             << table("('astro', 'A', CAST(x'68747470733a2f2f752e6578616d706c652f3fff' AS TEXT)), "
                      "('astro', 'B', CAST(x'68747470733a2f2f752e6578616d706c652f3ffe' AS TEXT))")
             << record(1, "its Link is not valid UTF-8 text");
+        QTest::newRow("key with a line break") << rows({good, {kUpdateMarker, "Astral\nProjection", "https://u.example/a"}})
+                                              << record(2, "its Key holds a control character");
+        QTest::newRow("key with a tab") << rows({{kUpdateMarker, "Astral\tProjection", "https://u.example/a"}})
+                                        << record(1, "its Key holds a control character");
+        QTest::newRow("key with a NUL") << table("('astro', CAST(x'410042' AS TEXT), 'https://u.example/k')")
+                                        << record(1, "its Key holds a control character");
+        QTest::newRow("link with a line break") << rows({good, {kUpdateMarker, "Ley", "https://u.example/l\nhttps://u.example/m"}})
+                                               << record(2, "its Link holds a control character");
         QTest::newRow("key too long") << rows({good, {kUpdateMarker, QString(256, u'k'), "https://u.example/k"}})
                                       << record(2, "its Key is longer than 255 characters");
         QTest::newRow("link too long")
@@ -277,6 +300,31 @@ private slots:
                                  "/etc/passwd", "https://", "ftp://u.example/x"})
             QTest::addRow("link %s", link) << rows({good, {kUpdateMarker, "Local", link}})
                                            << record(2, "its Link is not an http or https address");
+        // Part of the file is still beside it, as a program that has it open, or was killed while
+        // writing it, leaves it: reading the file alone would miss a row, or read a change half-made.
+        QTest::newRow("a row still in its write-ahead log") << Write([good](const QString& path) {
+            writeRows(path, {good});
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, path);
+            cn->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+            cn->Execute(QStringLiteral("INSERT INTO psychic VALUES ('astro', 'Ley', 'https://u.example/ley')"));
+            const QByteArray file = contentsOf(path);
+            const QByteArray log = contentsOf(path + QStringLiteral("-wal"));
+            cn.reset();  // the last connection's close writes the log into the file
+            for (const auto& [name, bytes] : {std::pair{path, file}, std::pair{path + QStringLiteral("-wal"), log}}) {
+                QFile f(name);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(bytes);
+            }
+        }) << refused("Part of the update file is still in \"update.dll-wal\" beside it; close the program that "
+                      "writes it, then update again");
+        QTest::newRow("a change its journal would roll back") << Write([good](const QString& path) {
+            writeRows(path, {good});
+            QFile journal(path + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            journal.write(QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, 0));
+        }) << refused("Part of the update file is still in \"update.dll-journal\" beside it; close the program that "
+                      "writes it, then update again");
         QTest::newRow("a directory") << Write([](const QString& path) { QDir().mkdir(path); })
                                      << refused("The update file is not a regular file");
         QTest::newRow("a FIFO") << Write([](const QString& path) { QCOMPARE(mkfifo(qPrintable(path), 0600), 0); })
