@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace seerlex {
 
@@ -35,8 +37,20 @@ void FindBar::open()
 
 void FindBar::place()
 {
-    if (QWidget* area = parentWidget())
-        move(area->width() - width() - 24, 4);
+    auto* area = qobject_cast<QMdiArea*>(parentWidget());
+    if (!area)
+        return;
+    QRect box(area->width() - width() - 24, 4, width(), height());
+    // Over a pane's title bar the box would hide its buttons: it goes below the title bar.
+    for (const QMdiSubWindow* pane : area->subWindowList()) {
+        if (!pane->isVisible() || pane->isMaximized() || !pane->widget() || !pane->widget()->isVisible())
+            continue;
+        const QPoint frameTop = pane->mapTo(area, QPoint(0, 0));
+        const int contentsTop = pane->widget()->mapTo(area, QPoint(0, 0)).y();
+        if (QRect(frameTop.x(), frameTop.y(), pane->width(), contentsTop - frameTop.y()).intersects(box))
+            box.moveTop(contentsTop + 4);
+    }
+    move(box.topLeft());
 }
 
 bool FindBar::event(QEvent* event)

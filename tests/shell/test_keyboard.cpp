@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
 
@@ -223,6 +224,10 @@ private slots:
         FindBar* find = mdi()->findBar;
         QVERIFY(find->isVisible());
         QCOMPARE(QApplication::focusWidget(), find);
+        // The pane's title bar and its buttons stay in sight.
+        QWidget* pane = forms().find(QStringLiteral("frmMain"));
+        QVERIFY(!pane->parentWidget()->isMaximized());
+        QVERIFY(find->geometry().top() >= pane->mapTo(mdi()->client(), QPoint(0, 0)).y());
         QTest::keyClicks(find, QStringLiteral("au"));
         QTest::keyClick(find, Qt::Key_Return);
         QTest::keyClick(find, Qt::Key_Return, Qt::ShiftModifier);
