@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace seerlex;
 
@@ -498,6 +500,15 @@ private slots:
         QVERIFY2(r.out.startsWith(own + QStringLiteral("\nyour own copy")), qPrintable(r.out));
         QCOMPARE(run({QStringLiteral("where"), QStringLiteral("extra")}).status, 2);
         qunsetenv("XDG_DATA_HOME");
+
+        // Without HOME, the account's own home folder, not "/".
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        r = run({QStringLiteral("where")});
+        qputenv("HOME", home);
+        const QString accountHome = QFile::decodeName(getpwuid(geteuid())->pw_dir);
+        QVERIFY2(r.out.contains(QStringLiteral("no copy of your own at %1/.local/share/seerlex/psychic.dll").arg(accountHome)),
+                 qPrintable(r.out));
     }
 
     // rebase: the base's rows, then the rows merged into the copy whose links the base lacks.

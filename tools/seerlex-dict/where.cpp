@@ -31,7 +31,9 @@ int where(const QStringList& args)
     QString text = choice.path + u'\n' + choice.reason;
     const QFileInfo info(choice.path);
     if (info.isSymLink())
-        text += QStringLiteral("\nit is a link to %1").arg(info.canonicalFilePath());
+        text += QStringLiteral("\nit is a link to %1").arg(info.symLinkTarget());
+    if (!info.exists())
+        text += QStringLiteral("\nit is missing: reinstall the program");
     writeOut((text + u'\n').toUtf8());
     return 0;
 }
