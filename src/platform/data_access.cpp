@@ -152,7 +152,7 @@ void Connection::CreateTextFunction(const char* name, std::function<bool(QByteAr
     if (sqlite3_create_function_v2(handle(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                                    new Test(std::move(test)), call, nullptr, nullptr, destroy)
         != SQLITE_OK)
-        throw Error(lastError(handle()));
+        throwLastError(handle());
 }
 
 void Connection::ScanText(const QString& sql, const std::function<void(QByteArrayView text)>& visit)
@@ -161,7 +161,7 @@ void Connection::ScanText(const QString& sql, const std::function<void(QByteArra
     sqlite3_stmt* statement = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement, nullptr) != SQLITE_OK)
-        throw Error(lastError(db));
+        throwLastError(db);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -172,7 +172,7 @@ void Connection::ScanText(const QString& sql, const std::function<void(QByteArra
         visit(QByteArrayView(text, sqlite3_column_bytes(statement, 0)));
     }
     if (step != SQLITE_DONE)
-        throw Error(lastError(db));
+        throwLastError(db);
 }
 
 QStringList Connection::IntegrityCheck() { return checkFindings(handle(), "integrity_check"); }
@@ -196,7 +196,7 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     sqlite3_stmt* statement = nullptr;
     const QByteArray sql = source.toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-        throw Error(lastError(db));
+        throwLastError(db);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
 
     const int width = sqlite3_column_count(statement);
@@ -227,7 +227,7 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
         ++rows;
     }
     if (step != SQLITE_DONE)
-        throw Error(lastError(db));
+        throwLastError(db);
 
     static const QRegularExpression plainSelect(QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\w+)\s*;?\s*$)"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -367,7 +367,7 @@ sqlite3_stmt* Recordset::insertFor(const std::vector<bool>& set)
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
         != SQLITE_OK)
-        throw Error(lastError(db));
+        throwLastError(db);
     insert_.reset(statement);
     insertSets_ = set;
     return statement;
@@ -393,7 +393,7 @@ void Recordset::Update()
     sqlite3_reset(insert);
     sqlite3_clear_bindings(insert);
     if (step != SQLITE_DONE)
-        throw Error(lastError(sqlite3_db_handle(insert)));
+        throwLastError(sqlite3_db_handle(insert));
     for (const SqlValue& value : values)
         store(bytes_, cells_, value.type, value.bytes.constData(), value.bytes.size(), connection_->maxReadBytes);
     pending_.reset();

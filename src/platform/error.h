@@ -12,4 +12,11 @@ public:
     QString text() const { return QString::fromStdString(what()); }
 };
 
+// A file that is no whole database (damaged, cut short, not SQLite's): any step on it fails,
+// reading or writing, and what helps is another file, not another try.
+class DamagedFile : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace seerlex

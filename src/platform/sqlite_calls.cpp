@@ -10,10 +10,18 @@ namespace seerlex {
 
 QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
+void throwLastError(sqlite3* db)
+{
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        throw DamagedFile(lastError(db));
+    throw Error(lastError(db));
+}
+
 void execute(sqlite3* db, const QString& sql)
 {
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw Error(lastError(db));
+        throwLastError(db);
 }
 
 QStringList checkFindings(sqlite3* db, const char* check)
@@ -21,14 +29,14 @@ QStringList checkFindings(sqlite3* db, const char* check)
     const QByteArray sql = QByteArray("PRAGMA ") + check;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-        throw Error(lastError(db));
+        throwLastError(db);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
     QStringList findings;
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW)
         findings << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     if (step != SQLITE_DONE)
-        throw Error(lastError(db));
+        throwLastError(db);
     if (findings == QStringList{QStringLiteral("ok")})
         findings.clear();
     return findings;

@@ -12,6 +12,10 @@ namespace seerlex {
 // SQLite's text for the connection's last failure.
 QString lastError(sqlite3* db);
 
+// The connection's last failure as an Error with SQLite's text; a DamagedFile when SQLite found
+// the file damaged or no database.
+[[noreturn]] void throwLastError(sqlite3* db);
+
 // Runs statements that return no rows; an Error with SQLite's text when one fails.
 void execute(sqlite3* db, const QString& sql);
 

@@ -35,6 +35,9 @@ void onDictionary(const QString& failing, Step&& step)
         std::forward<Step>(step)();
     } catch (const DictionaryFault&) {
         throw;
+    } catch (const DamagedFile& damaged) {
+        // Whatever the step: a damaged dictionary is one that cannot be read.
+        throw DictionaryFault(QStringLiteral("It cannot be read"), damaged.text());
     } catch (const Error& error) {
         throw DictionaryFault(failing, error.text());
     }

@@ -423,6 +423,8 @@ private slots:
         QTest::newRow("locked by another connection") << "locked" << "database is locked";
         QTest::newRow("disk full") << "full" << "full";
         QTest::newRow("no psychic table") << "no table" << "It cannot be read: no such table";
+        // Cut short: whichever step finds it out, the dictionary cannot be read, not written.
+        QTest::newRow("damaged") << "damaged" << "It cannot be read: database disk image is malformed";
     }
     void dictionaryFailures()
     {
@@ -431,8 +433,12 @@ private slots:
         writeRows(updateFile(), marked(numbered(300, QStringLiteral("Rune"))));
         if (condition == u"no table")
             writeDatabase(dictionary(), {QStringLiteral("CREATE TABLE other (a)")});
+        else if (condition == u"damaged")
+            folder->writeDictionary(numbered(3000, QStringLiteral("Aura")));
         else if (condition != u"missing")
             folder->writeDictionary(kBase);
+        if (condition == u"damaged")
+            QVERIFY(QFile(dictionary()).resize(30000));
         const QByteArray before = contentsOf(dictionary());
 
         std::unique_ptr<WriteLock> lock;
@@ -470,7 +476,7 @@ private slots:
         QCOMPARE(contentsOf(dictionary()), before);
         if (condition == u"missing")
             QVERIFY(!QFile::exists(dictionary()));
-        else if (condition != u"no table")
+        else if (condition != u"no table" && condition != u"damaged")
             QCOMPARE(rowsOf(dictionary()), shipped(kBase));
     }
 
