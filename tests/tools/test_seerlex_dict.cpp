@@ -403,7 +403,7 @@ private slots:
         QTest::newRow("empty update file") << "empty.dll" << "target.dll" << "seerlex-dict: There is nothing to Update\n";
         QTest::newRow("update is no database") << "text.dll" << "target.dll" << "seerlex-dict: There is nothing to Update\n";
         QTest::newRow("dictionary is no database")
-            << "marked.dll" << "text.dll" << "seerlex-dict: The dictionary was not updated\nIt cannot be written: file is not a database\n";
+            << "marked.dll" << "text.dll" << "seerlex-dict: The dictionary was not updated\nIt cannot be read: file is not a database\n";
         QTest::newRow("dictionary without its table")
             << "marked.dll" << "other.dll" << "seerlex-dict: The dictionary was not updated\nIt cannot be read: no such table: psychic";
         QTest::newRow("missing update file") << "missing.dll" << "target.dll" << "seerlex-dict: \"@missing.dll\": no such file\n";
