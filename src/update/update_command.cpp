@@ -14,8 +14,11 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+
+#include <filesystem>
 
 namespace seerlex {
 
@@ -35,6 +38,17 @@ QString adviceFor(const DictionaryFault& fault, const QString& path)
     return kNotUpdated + what.arg(QDir::toNativeSeparators(path)) + u'\r' + fault.reason;
 }
 
+// The folder the user's own copy goes into, made when missing; the system's reason when it cannot be.
+void makeFolderFor(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    std::error_code failed;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failed);
+    if (failed)
+        throw DictionaryFault(QStringLiteral("It cannot be written"),
+                              QStringLiteral("Cannot make the folder \"%1\": %2").arg(folder, QString::fromStdString(failed.message())));
+}
+
 }  // namespace
 
 UpdateCommand::UpdateCommand(CommonDialog* CD, QWidget* lstKeys, QWidget* txtKey, QObject* parent)
@@ -52,9 +66,9 @@ void UpdateCommand::mnuUpdate_Click()
     // into the user's own copy of it, which the program uses from then on.
     const QString dictionary = dictionaryPath();
     const QString into = canReplaceDictionary(dictionary) ? dictionary : userDictionaryPath();
-    if (into != dictionary)
-        QDir().mkpath(QFileInfo(into).absolutePath());
     try {
+        if (into != dictionary)
+            makeFolderFor(into);
         mergeUpdateFile(CD->FileName, dictionary, {}, into);
     } catch (const DictionaryFault& fault) {
         tell(adviceFor(fault, into), MessageBox::Icon::Critical);

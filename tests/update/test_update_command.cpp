@@ -236,6 +236,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("locked by another program") << "locked" << "database is locked";
         QTest::newRow("the user's data folder cannot be written") << "no room for a copy" << "Permission denied";
+        QTest::newRow("the folder for the copy cannot be made") << "no folder for a copy" << "Permission denied";
     }
     void aDictionaryThatCannotBeWrittenIsAnError()
     {
@@ -251,11 +252,15 @@ private slots:
         if (condition == u"locked") {
             lock = std::make_unique<WriteLock>(folder->dictionary());
         } else {
-            // The user's data folder holds a folder for the copy that the user may not write to.
-            QVERIFY(QDir(data.path()).mkdir(QStringLiteral("seerlex")));
+            // The user's data folder holds a folder for the copy that the user may not write to, or
+            // the user may not make one there.
+            if (condition == u"no room for a copy")
+                QVERIFY(QDir(data.path()).mkdir(QStringLiteral("seerlex")));
             QFile::setPermissions(data.path(), QFile::Permissions(0x7755));
             QFile::setPermissions(data.filePath(QStringLiteral("seerlex")),
                                   ::geteuid() == 0 ? QFile::Permissions(0x7755) : QFile::Permissions(0x5555));
+            if (condition == u"no folder for a copy" && ::geteuid() != 0)
+                QFile::setPermissions(data.path(), QFile::Permissions(0x5555));
             QFile::setPermissions(folder->path(), QFile::Permissions(0x7755));
             QFile::setPermissions(folder->dictionary(), QFile::Permissions(0x4444));
             QFile::setPermissions(updateFile(), QFile::Permissions(0x4444));
@@ -265,6 +270,7 @@ private slots:
         update(updateFile());
         user.reset();
         lock.reset();
+        QFile::setPermissions(data.path(), QFile::Permissions(0x7700));
         qunsetenv("XDG_DATA_HOME");
 
         QCOMPARE(fakes->messages->shown.size(), size_t(1));
