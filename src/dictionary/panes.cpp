@@ -5,6 +5,9 @@
 #include "platform/web_view.h"
 #include "product/form_names.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace seerlex {
 
 void navigateDefinitionPane(const QString& address)
@@ -31,8 +34,13 @@ void hideWebSearch()
 
 void reopenWebSearch()
 {
+    // The keyboard stays where the search was asked for: shown, the window would give it to its
+    // first control, the banner, where the next Enter opens the maker's site.
+    const QPointer<QWidget> asking = QApplication::focusWidget();
     forms().unload(formNames::frmBrowser);
     forms().show(formNames::frmBrowser);
+    if (asking)
+        asking->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace seerlex

@@ -82,6 +82,22 @@ private slots:
         QCOMPARE(app->navigations(), QStringList{"http://127.0.0.1/Tarot"});
     }
 
+    // A web search opens its window beside the search controls; the keyboard stays in the box, and
+    // the next Enter runs the next search rather than the window's banner link.
+    void aWebSearchLeavesTheKeyboardWhereItWas()
+    {
+        app->panel()->optGoogle->setChecked(true);
+        app->type(QStringLiteral("aura"));
+        QLineEdit* box = app->panel()->txtKey;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(MainWindowFixture::visible("frmBrowser"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(app->fakes.browser->opened.empty());
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
     void theListsKeysGoFromItemToItemAndTabLeavesIt_data()
     {
         QTest::addColumn<int>("key");
