@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace seerlex {
 
 FindBar::FindBar(QWidget* area) : QLineEdit(area)
@@ -40,7 +42,8 @@ void FindBar::place()
     auto* area = qobject_cast<QMdiArea*>(parentWidget());
     if (!area)
         return;
-    QRect box(area->width() - width() - 24, 4, width(), height());
+    // In a narrow window the box keeps its start, where the typing shows, in sight.
+    QRect box(std::max(0, area->width() - width() - 24), 4, width(), height());
     // Over a pane's title bar the box would hide its buttons: it goes below the title bar.
     for (const QMdiSubWindow* pane : area->subWindowList()) {
         if (!pane->isVisible() || pane->isMaximized() || !pane->widget() || !pane->widget()->isVisible())
