@@ -2,17 +2,32 @@
 
 #include "error.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace seerlex {
 
 namespace {
+
+int logicalDpi()
+{
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? std::max(1, qRound(screen->logicalDotsPerInchY())) : 96;
+}
+
 void refuseNegative(int value, const char* what)
 {
     if (value < 0)
         throw Error(QStringLiteral("Invalid %1: %2 twips").arg(QLatin1String(what)).arg(value));
 }
 }  // namespace
+
+// To the nearest: at 144 dots per inch a line of 195 twips is 19.5 pixels, and its text needs 20.
+int toPixels(int twips) { return qRound(double(twips) * logicalDpi() / 1440); }
+int toTwips(int pixels) { return qRound(double(pixels) * 1440 / logicalDpi()); }
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {

@@ -6,12 +6,12 @@ class QWidget;
 
 namespace seerlex {
 
-// The layout is drawn in twips (1/1440 inch); Qt lays out in logical pixels, 15 twips each,
-// and scales those for high-DPI screens itself.
-constexpr int kTwipsPerPixel = 15;
-
-constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+// The layout is drawn in twips, 1/1440 of a logical inch, as the text is sized in points. Qt lays
+// out in logical pixels: 15 twips each at 96 dots per inch, which Qt scales for high-DPI screens
+// itself; fewer where the desktop enlarges text through the logical DPI alone (a forced font DPI,
+// Xft.dpi with Qt's scaling rounded down or off), so that the layout grows with the text.
+int toPixels(int twips);
+int toTwips(int pixels);
 
 // Places a widget at a rectangle given in twips.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);

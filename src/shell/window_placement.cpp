@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/steps.h"
+#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,8 +19,9 @@ const QString kGeometry[] = {QStringLiteral("MainWindowLeft"), QStringLiteral("M
                              QStringLiteral("MainWindowWidth"), QStringLiteral("MainWindowHeight")};
 const QString kMaximized = QStringLiteral("MainWindowMaximized");
 
-// The design size of the main window's client area, in pixels.
-constexpr QSize kDesignSize(1000, 720);
+// The design size of the main window's client area: 1000x720 pixels at 96 dots per inch, larger
+// where the layout is (see twips.h).
+QSize designSize() { return {toPixels(15000), toPixels(10800)}; }
 // Room left for the window manager's frame around it, which is not known before the window shows.
 constexpr QSize kFrameAllowance(16, 64);
 
@@ -62,13 +64,13 @@ bool placeMainWindow(QWidget* window)
         return last->maximized;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kDesignSize);
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), designSize());
     // Where the design size does not fit, the window opens maximised; its normal size fits too.
     const QSize room = available.size() - kFrameAllowance;
-    QRect normal(QPoint(0, 0), kDesignSize.boundedTo(room));
+    QRect normal(QPoint(0, 0), designSize().boundedTo(room));
     normal.moveCenter(available.center());
     window->setGeometry(normal);
-    return kDesignSize.width() > room.width() || kDesignSize.height() > room.height();
+    return designSize().width() > room.width() || designSize().height() > room.height();
 }
 
 void rememberMainWindowPlacement(const QWidget* window)

@@ -1,5 +1,6 @@
 // The main window on a desktop: under a window manager (openbox), at every height, maximised,
-// placed where it was, and typed into from the start. Also run with a larger desktop font.
+// placed where it was, and typed into from the start. Also run with a larger desktop font, scaled
+// as Qt scales for a high-DPI screen, and with larger text alone (the pixels unscaled).
 #include "e2e_support.h"
 #include "local_web_server.h"
 #include "site_redirector.h"
@@ -7,6 +8,7 @@
 #include "dictionary/keyword_list.h"
 #include "dictionary/search_panel.h"
 #include "platform/forms.h"
+#include "platform/link_label.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 #include "platform/web_view.h"
@@ -19,9 +21,11 @@
 #include "web/web_search_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
@@ -124,6 +128,26 @@ private slots:
                                 .arg(mdi()->frameGeometry().x()).arg(mdi()->frameGeometry().y())));
         for (const QWidget* button : {static_cast<QWidget*>(mdi()->cmdExit), static_cast<QWidget*>(mdi()->cmdDonate)})
             QVERIFY(available().contains(rectIn(button, mdi()).translated(mdi()->geometry().topLeft())));
+    }
+
+    // The search panel's texts and the co-branding link, in whatever font the desktop gives, fit
+    // the controls that show them: the layout grows with the text.
+    void theTextsFitTheirControls()
+    {
+        test::FakeServices fakes;
+        open();
+        const SearchPanel* panel = mdi()->picLeft;
+        const auto fits = [](const QWidget* w, int needed) {
+            return needed <= w->height() ? QString()
+                                         : QStringLiteral("%1: %2 px for %3 px").arg(w->objectName()).arg(w->height()).arg(needed);
+        };
+        for (const QRadioButton* option : {panel->optWildCard, panel->optExact, panel->optGoogle})
+            QVERIFY2(fits(option, option->sizeHint().height()).isEmpty(), qPrintable(fits(option, option->sizeHint().height())));
+        for (const QLabel* label : {panel->Label1, static_cast<QLabel*>(mdi()->Label3)})
+            QVERIFY2(fits(label, label->fontMetrics().height()).isEmpty(), qPrintable(fits(label, label->fontMetrics().height())));
+        // The options, one under another, do not cover each other's text.
+        QVERIFY(panel->optExact->y() - panel->optWildCard->y() >= panel->optWildCard->fontMetrics().height());
+        QVERIFY(panel->optGoogle->y() - panel->optExact->y() >= panel->optExact->fontMetrics().height());
     }
 
     // From the smallest height at which the list shows a few keys to the maximised window: the
