@@ -58,6 +58,15 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     setTabOrder(txtKey, cmdSearch);
     setTabOrder(cmdSearch, lstKeys);
     setTabOrder(lstKeys, cmdDisplay);
+    // The modes are one stop of the Tab round, the one chosen, and the arrow keys choose another
+    // from there: the stop is the mode in use, not the first or last of the three.
+    const auto oneStop = [this] {
+        for (QRadioButton* option : {optWildCard, optExact, optGoogle})
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* option : {optWildCard, optExact, optGoogle})
+        connect(option, &QRadioButton::toggled, this, oneStop);
+    oneStop();
 
     fitLabelsToText(this);
 

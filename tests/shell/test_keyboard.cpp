@@ -154,8 +154,8 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QVERIFY2(visited.contains(QStringLiteral("WB")) == online, qPrintable(visited.join(u' ')));
-        // The options are one stop; the arrow keys go from one to the next.
-        QVERIFY2(visited.indexOf(QRegularExpression(QStringLiteral("opt.*"))) >= 0, qPrintable(visited.join(u' ')));
+        // The options are one stop, the one chosen, from either side; the arrow keys go from one to the next.
+        QCOMPARE(visited.filter(QRegularExpression(QStringLiteral("^opt"))), QStringList{QStringLiteral("optExact")});
         QCOMPARE(visited.last(), QStringLiteral("txtKey"));
         if (online)
             return;
@@ -213,6 +213,18 @@ private slots:
             tips << button->toolTip();
         QCOMPARE(tips, QStringList({"Back (Alt+Left)", "Forward (Alt+Right)", "Stop (Esc)", "Refresh (F5)", "Home",
                                     "Search"}));
+    }
+
+    void theArrowKeysChooseTheModeAndTabFindsTheOneChosen()
+    {
+        QWidget* exact = control(QStringLiteral("optExact"));
+        exact->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exact, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("optWildCard")));
+        QVERIFY(app->panel()->optWildCard->isChecked());
+        control(QStringLiteral("txtKey"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("optWildCard")));
     }
 
     void ctrlLAndF6GoToTheSearchBox_data()
