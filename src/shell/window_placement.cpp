@@ -63,14 +63,15 @@ bool placeMainWindow(QWidget* window)
         window->setGeometry(last->geometry);
         return last->maximized;
     }
+    const QSize design = designSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), designSize());
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
     // Where the design size does not fit, the window opens maximised; its normal size fits too.
     const QSize room = available.size() - kFrameAllowance;
-    QRect normal(QPoint(0, 0), designSize().boundedTo(room));
+    QRect normal(QPoint(0, 0), design.boundedTo(room));
     normal.moveCenter(available.center());
     window->setGeometry(normal);
-    return designSize().width() > room.width() || designSize().height() > room.height();
+    return design.width() > room.width() || design.height() > room.height();
 }
 
 void rememberMainWindowPlacement(const QWidget* window)
