@@ -7,12 +7,24 @@
 
 namespace seerlex {
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent, Style style) : QLabel(text, parent), style_(style)
+LinkLabel::LinkLabel(const QString& text, QWidget* parent, Style style) : QLabel(parent), style_(style)
 {
+    setTextFormat(Qt::PlainText);
+    setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setTextFormat(Qt::PlainText);
     underlineIfLink();
+}
+
+void LinkLabel::setText(const QString& text)
+{
+    // A label that takes the focus when its text is set lays the text out as a whole document,
+    // for links inside rich text; this plain line needs none, and a document for each label
+    // costs the window about a millisecond as it comes up.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    QLabel::setText(text);
+    setFocusPolicy(policy);
 }
 
 void LinkLabel::underlineIfLink()

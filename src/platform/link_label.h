@@ -13,6 +13,8 @@ public:
     enum class Style { Underlined, Plain };
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr, Style style = Style::Underlined);
 
+    void setText(const QString& text);
+
 signals:
     void clicked();
 
