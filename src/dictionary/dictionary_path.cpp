@@ -3,11 +3,13 @@
 #include "dictionary_location.h"
 #include "dictionary_rebase.h"
 #include "file_version.h"
+#include "mod_db.h"
 
 #include "platform/error.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace seerlex {
@@ -31,6 +33,19 @@ bool remembered(const QString& versions)
 QString systemDictionaryPath() { return services().applicationFolder() + QStringLiteral("/psychic.dll"); }
 
 QString dictionaryPath() { return chooseDictionary(systemDictionaryPath()).path; }
+
+QString cannotReadDictionary(const QString& path)
+{
+    return QStringLiteral("Seerlex cannot read its dictionary %1. Reinstall Seerlex, or remove that file if it is "
+                          "your own copy.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+Dictionary openDictionary()
+{
+    const QString path = dictionaryPath();
+    return readingDictionary(path, [&] { return openTable(path); });
+}
 
 void refreshUserDictionary()
 {

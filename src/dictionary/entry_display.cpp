@@ -57,7 +57,7 @@ void SearchPanel::cmdDisplay_Click()
         reopenWebSearch();
         return;
     }
-    const Dictionary d = openTable(dictionaryPath());
+    const Dictionary d = openDictionary();
     if (restoredForEmptyBox(*d.rs))
         return;
     // The chosen item is the term; the box shows it, or as much of it as the box holds.
@@ -84,7 +84,7 @@ void SearchPanel::lstKeys_DblClick()
 {
     // Each step that fails is passed over and the next one runs.
     Dictionary d;
-    skipFailing([&] { d = openTable(dictionaryPath()); });
+    skipFailing([&] { d = openDictionary(); });
     // The chosen item is the term; the box shows it, or as much of it as the box holds.
     QString chosen;
     skipFailing([&] {

@@ -58,7 +58,7 @@ void SearchPanel::cmdSearch_Click()
         tellAndFocus(kEnterTerm);
         return;
     }
-    const Dictionary d = openTable(dictionaryPath());
+    const Dictionary d = openDictionary();
     if (optExact->isChecked()) {
         // The list is cleared only when the table has rows to scan.
         if (d.rs->RecordCount() != 0) {
@@ -85,7 +85,7 @@ void SearchPanel::txtKey_KeyPress(int& keyAscii)
         reopenWebSearch();
         return;
     }
-    const Dictionary d = openTable(dictionaryPath());
+    const Dictionary d = openDictionary();
     // Only a truly empty box counts here; spaces are a term that every key begins with.
     if (restoredForEmptyBox(*d.rs))
         return;

@@ -98,8 +98,10 @@ void SearchPanel::addEveryKey()
 {
     // At start the keys were read ahead while the window was made.
     const QString path = dictionaryPath();
-    std::optional<Utf8Texts> keys = takeKeysReadAhead(path);
-    lstKeys->addAll(keys ? std::move(*keys) : readEveryKey(path));
+    lstKeys->addAll(readingDictionary(path, [&] {
+        std::optional<Utf8Texts> keys = takeKeysReadAhead(path);
+        return keys ? std::move(*keys) : readEveryKey(path);
+    }));
 }
 
 void SearchPanel::FillKeywords(Fill variant)

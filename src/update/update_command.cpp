@@ -31,11 +31,11 @@ void showProgress() { forms().form<QDialog>(formNames::frmPB).exec(); }
 QString adviceFor(const DictionaryFault& fault, const QString& path)
 {
     const QString what = fault.failing == u"It cannot be read"
-                             ? QStringLiteral("Seerlex cannot read its dictionary %1. Reinstall Seerlex, or remove that "
-                                              "file if it is your own copy, then choose File, Update again.")
+                             ? cannotReadDictionary(path) + QStringLiteral(" Then choose File, Update again.")
                              : QStringLiteral("Seerlex cannot write its dictionary %1. Make sure you may write to that "
-                                              "folder and that the disk is not full, then choose File, Update again.");
-    return kNotUpdated + what.arg(QDir::toNativeSeparators(path)) + u'\r' + fault.reason;
+                                              "folder and that the disk is not full, then choose File, Update again.")
+                                   .arg(QDir::toNativeSeparators(path));
+    return kNotUpdated + what + u'\r' + fault.reason;
 }
 
 // The folder the user's own copy goes into, made when missing; the system's reason when it cannot be.

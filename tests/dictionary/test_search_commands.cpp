@@ -167,15 +167,41 @@ private slots:
         }
     }
 
-    void aDictionaryThatCannotBeReadIsReportedAndTheListKept()
+    void aDictionaryThatCannotBeReadIsReported_data()
     {
-        QVERIFY(QFile::remove(app->folder.dictionary()));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("missing, Search") << "missing" << "search";
+        // Cut short: SQLite's own words name neither the file nor what to do.
+        QTest::newRow("damaged, Search") << "damaged" << "search";
+        QTest::newRow("damaged, Display") << "damaged" << "display";
+        QTest::newRow("damaged, box emptied") << "damaged" << "emptied";
+    }
+    void aDictionaryThatCannotBeReadIsReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, entry);
+        const QString path = app->folder.dictionary();
         app->type(QStringLiteral("aura"));
-        app->panel()->cmdSearch->click();
-        QCOMPARE(app->listed(), kKeys);
+        if (file == u"missing")
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(QFile(path).resize(4096));
+        if (entry == u"search")
+            app->panel()->cmdSearch->click();
+        else if (entry == u"display")
+            app->panel()->cmdDisplay->click();
+        else
+            app->type(QString());
+        if (entry != u"emptied")
+            QCOMPARE(app->listed(), kKeys);
         QCOMPARE(app->fakes.messages->shown.size(), 1u);
         QCOMPARE(app->fakes.messages->shown[0].icon, MessageBox::Icon::Critical);
-        QVERIFY(app->fakes.messages->shown[0].text.contains(QStringLiteral("psychic.dll")));
+        const QString text = app->fakes.messages->shown[0].text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        if (file == u"damaged")
+            QVERIFY2(text.contains(QStringLiteral("Reinstall Seerlex")) && text.contains(QStringLiteral("malformed")),
+                     qPrintable(text));
         QVERIFY(app->navigations().isEmpty());
     }
 };
