@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
@@ -73,6 +75,8 @@ void setUpKeyboard(MainWindow* mdi)
         panel->txtKey->selectAll();
     });
     onKeys(mdi, {QKeySequence::Find}, [mdi] { mdi->findBar->open(); });
+    // F10 opens the menus, as in the desktops' own programs; from there the arrow keys go on.
+    onKeys(mdi, {QKeySequence(Qt::Key_F10)}, [mdi] { mdi->menuBar()->setActiveAction(mdi->mnuFile->menuAction()); });
     onKeys(mdi, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
            [] { zoomDefinitionPane(+1); });
     onKeys(mdi, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [] { zoomDefinitionPane(-1); });

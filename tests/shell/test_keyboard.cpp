@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QToolBar>
 
 using namespace seerlex;
@@ -243,6 +244,17 @@ private slots:
         QTest::keyClick(mdi()->cmdExit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::focusWidget(), app->panel()->txtKey);
         QCOMPARE(app->panel()->txtKey->selectedText(), QStringLiteral("aura"));
+    }
+
+    void f10OpensTheMenusAndEscClosesThem()
+    {
+        app->panel()->txtKey->setFocus();
+        QTest::keyClick(app->panel()->txtKey, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(mdi()->mnuFile));
+        QTest::keyClick(mdi()->mnuFile, Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(mdi()->mnuHelp));
+        QTest::keyClick(mdi()->mnuHelp, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void ctrlFFindsInThePage()
