@@ -113,6 +113,17 @@ public:
 protected:
     bool focusNextPrevChild(bool next) override { return window_->moveFocus(next); }
 
+    // A pane closed with the keyboard in it, as its close box leaves it, hands the keyboard to the
+    // search box: otherwise typing would go nowhere, or to whatever came next in the Tab round.
+    void closeEvent(QCloseEvent* event) override
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        const bool hadFocus = focus == this || isAncestorOf(focus);
+        QMdiSubWindow::closeEvent(event);
+        if (event->isAccepted() && hadFocus)
+            window_->search()->txtKey->setFocus(Qt::OtherFocusReason);
+    }
+
 private:
     MainWindow* window_;
 };

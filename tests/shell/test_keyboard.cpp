@@ -246,6 +246,24 @@ private slots:
         QCOMPARE(app->panel()->txtKey->selectedText(), QStringLiteral("aura"));
     }
 
+    void closingAPaneGivesTheKeyboardBackToTheSearchBox_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("definition pane") << "frmMain";
+        QTest::newRow("web search window") << "frmBrowser";
+    }
+    void closingAPaneGivesTheKeyboardBackToTheSearchBox()
+    {
+        QFETCH(QString, form);
+        forms().show(form);
+        auto* frame = qobject_cast<QMdiSubWindow*>(forms().find(form)->parentWidget());
+        QVERIFY(frame);
+        // A click on the frame's close box gives the frame the focus first.
+        frame->setFocus(Qt::MouseFocusReason);
+        frame->close();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(app->panel()->txtKey));
+    }
+
     void f10OpensTheMenusAndEscClosesThem()
     {
         app->panel()->txtKey->setFocus();
