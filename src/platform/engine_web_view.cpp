@@ -72,6 +72,7 @@ void EngineWebView::moduleFinished()
         failure_->setObjectName(QStringLiteral("webViewFailure"));
         failure_->setTextFormat(Qt::PlainText);
         failure_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        failure_->setWordWrap(true);  // a narrow pane shows the reason whole, not its start
         layout()->addWidget(failure_);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -64,6 +65,12 @@ void WebEngineModule::load()
     qInstallMessageHandler(outerHandler);
     QThread* gui = thread();
     loader_ = QThread::create([path, outcome, gui] {
+        // Said plainly: for a file that is not there, Qt goes on to try other names and reports
+        // the last one it tried, a file no one installed.
+        if (!QFileInfo::exists(path)) {
+            *outcome = {false, QStringLiteral("%1 is missing").arg(path)};
+            return;
+        }
         if (!QOpenGLContext::globalShareContext()) {
             auto* shared = new QOpenGLContext;
             shared->create();

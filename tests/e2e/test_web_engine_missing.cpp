@@ -11,6 +11,7 @@
 #include "support/fixtures.h"
 #include "web/definition_pane.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +51,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->failureNotice(), 30000);
         QVERIFY(view->failureNotice()->isVisible());
         const QString notice = view->failureNotice()->text();
-        QVERIFY2(!notice.contains(u'\n') && notice.contains(QStringLiteral("seerlex-web-engine.so")), qPrintable(notice));
+        const QString module = QDir::toNativeSeparators(webEngineModule().file());
+        QVERIFY2(!notice.contains(u'\n') && notice.contains(module + QStringLiteral(" is missing")), qPrintable(notice));
+        // Whole in the pane, however narrow the pane: the reason comes at the end of the line.
+        const QLabel* label = view->failureNotice();
+        QVERIFY(label->sizeHint().width() <= label->width()
+                || (label->wordWrap() && label->heightForWidth(label->width()) <= label->height()));
         QCOMPARE(webEngineModule().state(), WebEngineModule::State::Failed);
         QVERIFY(!view->engine());
 
