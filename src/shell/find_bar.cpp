@@ -20,6 +20,10 @@ FindBar::FindBar(QWidget* area) : QLineEdit(area)
     setPlaceholderText(QStringLiteral("Find in page"));
     setFixedWidth(220);
     hide();
+    // A pane that shows, moves or changes size under the open box would have its title bar
+    // covered: the box is placed anew each time. The panes join the area's viewport later.
+    if (auto* mdi = qobject_cast<QMdiArea*>(area))
+        mdi->viewport()->installEventFilter(this);
     connect(this, &QLineEdit::textEdited, this, guarded([](const QString& text) { findInDefinitionPane(text, false); }));
 }
 
@@ -54,6 +58,27 @@ void FindBar::place()
             box.moveTop(contentsTop + 4);
     }
     move(box.topLeft());
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        if (auto* pane = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+            pane->installEventFilter(this);
+    } else if (isVisible() && qobject_cast<QMdiSubWindow*>(watched)) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
 }
 
 bool FindBar::event(QEvent* event)

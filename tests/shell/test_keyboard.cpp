@@ -295,6 +295,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), app->panel()->txtKey);  // back where it came from
     }
 
+    void theOpenFindBoxKeepsClearOfAPanesTitleBar()
+    {
+        QTest::keyClick(app->panel()->txtKey, Qt::Key_F, Qt::ControlModifier);
+        FindBar* find = mdi()->findBar;
+        QVERIFY(find->isVisible());
+        // The pane is moved, with the box open, so that its title bar lies under the box.
+        auto* frame = qobject_cast<QMdiSubWindow*>(forms().find(QStringLiteral("frmMain"))->parentWidget());
+        frame->setGeometry(find->x() - 100, find->y() - 8, 400, 300);
+        QTRY_VERIFY(find->geometry().top() >= frame->widget()->mapTo(mdi()->client(), QPoint(0, 0)).y());
+        // ... and when it is closed, the box goes back to the corner.
+        frame->close();
+        QTRY_COMPARE(find->y(), 4);
+    }
+
     void ctrlQClosesAsFileExitDoes()
     {
         QCOMPARE(mdi()->mnuExit->text(), QStringLiteral("E&xit"));
