@@ -56,7 +56,11 @@ QString GetSetting(const QString& section, const QString& key)
 {
     waitForPendingWrite(path(section, key));
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, applicationName(), applicationName());
-    check(settings);
+    // Only a file that is no settings file fails a read. Qt keeps a write it could not make (a
+    // read-only file) and reports it to every later use of the file, though what it reads is the
+    // file's own; the window's place and the rest would be lost for a date not stored.
+    if (settings.status() == QSettings::FormatError)
+        check(settings);
     return settings.value(path(section, key)).toString();
 }
 

@@ -33,7 +33,8 @@ QString adviceFor(const DictionaryFault& fault, const QString& path)
     const QString what = fault.failing == u"It cannot be read"
                              ? cannotReadDictionary(path) + QStringLiteral(" Then choose File, Update again.")
                              : QStringLiteral("Seerlex cannot write its dictionary %1. Make sure you may write to that "
-                                              "folder and that the disk is not full, then choose File, Update again.")
+                                              "file and its folder and that the disk is not full, then choose File, "
+                                              "Update again.")
                                    .arg(QDir::toNativeSeparators(path));
     return kNotUpdated + what + u'\r' + fault.reason;
 }

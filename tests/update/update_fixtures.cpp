@@ -6,8 +6,6 @@
 
 #include <QFile>
 
-#include <unistd.h>
-
 namespace seerlex::test {
 
 Rows marked(const std::vector<Entry>& entries)
@@ -62,25 +60,6 @@ WriteLock::WriteLock(const QString& path)
 {
     OpenConnection(connection_, path);
     connection_->BeginTrans();
-}
-
-namespace {
-constexpr uid_t kNobody = 65534;
-}
-
-AsOrdinaryUser::AsOrdinaryUser()
-{
-    if (geteuid() != 0)
-        return;
-    if (setegid(kNobody) != 0 || seteuid(kNobody) != 0)
-        throw Error(QStringLiteral("Cannot act as an ordinary user"));
-    switched_ = true;
-}
-
-AsOrdinaryUser::~AsOrdinaryUser()
-{
-    if (switched_ && (seteuid(0) != 0 || setegid(0) != 0))
-        std::abort();  // the rest of the run would not be what it claims to be
 }
 
 }  // namespace seerlex::test

@@ -2,6 +2,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "platform/data_access.h"
+#include "support/ordinary_user.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,19 +38,6 @@ public:
 
 private:
     std::unique_ptr<Connection> connection_;
-};
-
-// Root may write any file whatever its mode. While this lives, a test run as root acts as an
-// ordinary user, so that read-only files and folders are read-only to the program as well.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser();
-    ~AsOrdinaryUser();
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool switched_ = false;
 };
 
 }  // namespace seerlex::test
