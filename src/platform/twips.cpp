@@ -14,7 +14,8 @@ namespace {
 
 int logicalDpi()
 {
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const QScreen* screen = gui ? QGuiApplication::primaryScreen() : nullptr;
     return screen ? std::max(1, qRound(screen->logicalDotsPerInchY())) : 96;
 }
 

@@ -47,7 +47,8 @@ void makeFolderFor(const QString& path)
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failed);
     if (failed)
         throw DictionaryFault(QStringLiteral("It cannot be written"),
-                              QStringLiteral("Cannot make the folder \"%1\": %2").arg(folder, QString::fromStdString(failed.message())));
+                              QStringLiteral("Cannot make the folder \"%1\": %2")
+                                  .arg(folder, QString::fromStdString(failed.message())));
 }
 
 }  // namespace

@@ -137,14 +137,20 @@ private slots:
         test::FakeServices fakes;
         open();
         const SearchPanel* panel = mdi()->picLeft;
-        const auto fits = [](const QWidget* w, int needed) {
-            return needed <= w->height() ? QString()
-                                         : QStringLiteral("%1: %2 px for %3 px").arg(w->objectName()).arg(w->height()).arg(needed);
+        // What does not fit, or nothing.
+        const auto misfit = [](const QWidget* w, int needed) {
+            return needed <= w->height()
+                       ? QString()
+                       : QStringLiteral("%1: %2 px for %3 px").arg(w->objectName()).arg(w->height()).arg(needed);
         };
-        for (const QRadioButton* option : {panel->optWildCard, panel->optExact, panel->optGoogle})
-            QVERIFY2(fits(option, option->sizeHint().height()).isEmpty(), qPrintable(fits(option, option->sizeHint().height())));
-        for (const QLabel* label : {panel->Label1, static_cast<QLabel*>(mdi()->Label3)})
-            QVERIFY2(fits(label, label->fontMetrics().height()).isEmpty(), qPrintable(fits(label, label->fontMetrics().height())));
+        for (const QRadioButton* option : {panel->optWildCard, panel->optExact, panel->optGoogle}) {
+            const QString problem = misfit(option, option->sizeHint().height());
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        for (const QLabel* label : {panel->Label1, static_cast<QLabel*>(mdi()->Label3)}) {
+            const QString problem = misfit(label, label->fontMetrics().height());
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
         // The options, one under another, do not cover each other's text.
         QVERIFY(panel->optExact->y() - panel->optWildCard->y() >= panel->optWildCard->fontMetrics().height());
         QVERIFY(panel->optGoogle->y() - panel->optExact->y() >= panel->optExact->fontMetrics().height());

@@ -49,12 +49,13 @@ private slots:
 
         auto* view = static_cast<EngineWebView*>(static_cast<DefinitionPane*>(forms().find(QStringLiteral("frmMain")))->WB);
         QTRY_VERIFY_WITH_TIMEOUT(view->failureNotice(), 30000);
-        QVERIFY(view->failureNotice()->isVisible());
-        const QString notice = view->failureNotice()->text();
-        const QString module = QDir::toNativeSeparators(webEngineModule().file());
-        QVERIFY2(!notice.contains(u'\n') && notice.contains(module + QStringLiteral(" is missing")), qPrintable(notice));
-        // Whole in the pane, however narrow the pane: the reason comes at the end of the line.
         const QLabel* label = view->failureNotice();
+        QVERIFY(label->isVisible());
+        const QString notice = label->text();
+        const QString module = QDir::toNativeSeparators(webEngineModule().file());
+        QVERIFY2(!notice.contains(u'\n') && notice.contains(module + QStringLiteral(" is missing")),
+                 qPrintable(notice));
+        // Whole in the pane, however narrow the pane: the reason comes at the end of the line.
         QVERIFY(label->sizeHint().width() <= label->width()
                 || (label->wordWrap() && label->heightForWidth(label->width()) <= label->height()));
         QCOMPARE(webEngineModule().state(), WebEngineModule::State::Failed);

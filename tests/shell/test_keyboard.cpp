@@ -155,7 +155,8 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QVERIFY2(visited.contains(QStringLiteral("WB")) == online, qPrintable(visited.join(u' ')));
-        // The options are one stop, the one chosen, from either side; the arrow keys go from one to the next.
+        // The options are one stop, the one chosen, from either side; the arrow keys go from one to
+        // the next.
         QCOMPARE(visited.filter(QRegularExpression(QStringLiteral("^opt"))), QStringList{QStringLiteral("optExact")});
         QCOMPARE(visited.last(), QStringLiteral("txtKey"));
         if (online)
