@@ -67,9 +67,11 @@ QString tableProblem(Connection& update)
 // it lies on disk: rows still in its write-ahead log would be missed, and a change its journal
 // would roll back read half-made, while the merge said all went well. Each is known by the
 // header SQLite writes at its start; a log with no frame after its header, or a journal left
-// empty or blanked, holds nothing.
+// empty or blanked, holds nothing. SQLite keeps them beside the file a link leads to.
 QString partLeftBeside(const QString& updatePath)
 {
+    const QString target = QFileInfo(updatePath).canonicalFilePath();
+    const QString file = target.isEmpty() ? updatePath : target;
     const struct {
         const char* suffix;
         QByteArray magic;
@@ -79,7 +81,7 @@ QString partLeftBeside(const QString& updatePath)
                  {"-journal", QByteArray::fromHex("d9d505f920a163d7"), 0}};
     for (const auto& side : sides) {
         // Only a regular file is read: opening a FIFO put there would wait for good.
-        const QFileInfo info(updatePath + QLatin1String(side.suffix));
+        const QFileInfo info(file + QLatin1String(side.suffix));
         QFile file(info.filePath());
         if (info.isFile() && info.size() > side.headerBytes && file.open(QIODevice::ReadOnly)
             && file.read(side.magic.size()) == side.magic)

@@ -318,6 +318,17 @@ private slots:
             }
         }) << refused("Part of the update file is still in \"update.dll-wal\" beside it; close the program that "
                       "writes it, then update again");
+        // Picked through a link, the file's log lies beside the link's target, not beside the link.
+        QTest::newRow("a row still in the log of a linked file") << Write([good](const QString& path) {
+            const QString target = QFileInfo(path).dir().filePath(QStringLiteral("real/update.dll"));
+            QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+            writeRows(target, {good});
+            QFile log(target + QStringLiteral("-wal"));
+            QVERIFY(log.open(QIODevice::WriteOnly));
+            log.write(QByteArray::fromHex("377f0682") + QByteArray(60, 1));
+            QVERIFY(QFile::link(QStringLiteral("real/update.dll"), path));
+        }) << refused("Part of the update file is still in \"update.dll-wal\" beside it; close the program that "
+                      "writes it, then update again");
         QTest::newRow("a change its journal would roll back") << Write([good](const QString& path) {
             writeRows(path, {good});
             QFile journal(path + QStringLiteral("-journal"));
