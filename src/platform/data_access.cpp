@@ -405,7 +405,9 @@ void Recordset::store(std::string& bytes, std::vector<Cell>& cells, int type, co
 {
     constexpr qsizetype maxLength = (qsizetype(1) << 29) - 1;
     const qsizetype maxTotal = std::min<qsizetype>(maxBytes, std::numeric_limits<quint32>::max());
-    if (length > maxLength || qsizetype(bytes.size()) + length > maxTotal)
+    // The cells count too: a row of empty values costs no bytes, but a cell each.
+    const qsizetype held = qsizetype(bytes.size()) + qsizetype((cells.size() + 1) * sizeof(Cell));
+    if (length > maxLength || held + length > maxTotal)
         throw Error(QStringLiteral("The recordset cannot hold values this large"));
     Cell cell;
     cell.type = quint32(type);

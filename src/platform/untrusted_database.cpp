@@ -13,6 +13,9 @@ namespace {
 
 // No value of a file from outside is longer than this; SQLite refuses to make a longer one.
 constexpr int kMaxValueBytes = 64 * 1024;
+// More columns than any table of ours has, far fewer than SQLite's own bound: a file's columns
+// take no room in it when empty, but each is a cell of every row read.
+constexpr int kMaxColumns = 64;
 // The longest that opening and checking such a file may take, and reading what it holds.
 constexpr std::chrono::seconds kMaxWork{10};
 
@@ -23,6 +26,7 @@ void guardUntrusted(sqlite3* db, std::chrono::steady_clock::time_point& workUnti
     if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
         throw Error(QStringLiteral("The database cannot be opened in defensive mode"));
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    sqlite3_limit(db, SQLITE_LIMIT_COLUMN, kMaxColumns);
     // SQLite asks every few thousand steps of its engine whether to go on; past the time
     // allowed, what runs is interrupted with an error.
     workUntil = std::chrono::steady_clock::now() + kMaxWork;

@@ -271,6 +271,12 @@ private slots:
             << database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
                          "INSERT INTO psychic VALUES ('astro', printf('%.100000c', 'x'), 'https://u.example/x')"})
             << kNothingToUpdate;
+        // Columns added to a table take no room in its file, but each is a cell of every row read.
+        QStringList manyColumns{"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
+                                "INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')"};
+        for (int i = 0; i < 62; ++i)
+            manyColumns << QStringLiteral("ALTER TABLE psychic ADD COLUMN c%1").arg(i);
+        QTest::newRow("more columns than any table of ours") << database(manyColumns) << kNothingToUpdate;
         QTest::newRow("empty key") << rows({good, {kUpdateMarker, "", "https://u.example/e"}}) << record(2, "its Key is empty");
         QTest::newRow("empty link") << rows({good, {kUpdateMarker, "Blank", ""}}) << record(2, "its Link is empty");
         const auto table = [&](const char* values) {
