@@ -115,8 +115,11 @@ echo "reinstall: both kept"
 # A system dictionary left unreadable to users, or damaged, does not hold the package back: a
 # reinstall makes it readable again, or keeps the damaged one aside and puts the shipped one back.
 chmod 0600 $system
+chmod 0700 /var/lib/seerlex
 install_deb --reinstall "$deb"
 [ "$(stat -c %a $system)" = 644 ]
+[ "$(stat -c %a /var/lib/seerlex)" = 755 ]
+as_user seerlex-dict search 'admin term' /usr/lib/seerlex/psychic.dll | grep -qx 'Admin Term'
 cp $system "$scratch/system.dll"
 truncate -s 30000 $system
 install_deb --reinstall "$deb"
@@ -125,7 +128,7 @@ seerlex-dict check $system >/dev/null
 cmp -n 30000 "$scratch/system.dll" /var/lib/seerlex/psychic.dll.damaged-*
 rm /var/lib/seerlex/psychic.dll.damaged-*
 cp "$scratch/system.dll" $system
-echo "reinstall: an unreadable system dictionary made readable, a damaged one kept aside and replaced"
+echo "reinstall: an unreadable system dictionary and its folder made readable, a damaged one kept aside and replaced"
 
 # An upgrade that ships a new entry: the system's copy takes it and keeps the administrator's
 # row; the user's copy takes both at the user's next start and keeps the user's row.
