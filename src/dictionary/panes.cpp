@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <utility>
+
 namespace seerlex {
 
 void navigateDefinitionPane(const QString& address)
@@ -23,7 +25,27 @@ void navigateDefinitionPane(const QString& address)
         showDefinitionPane();
 }
 
-void showDefinitionPane() { forms().show(formNames::frmMain); }
+namespace {
+
+// Runs a step that shows a pane, with the keyboard left where it was: made active, a pane hands
+// the keyboard to the control of its own that had it last.
+template <typename Step>
+void keepingTheKeyboard(Step&& step)
+{
+    const QPointer<QWidget> asking = QApplication::focusWidget();
+    std::forward<Step>(step)();
+    if (asking)
+        asking->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+// The keyboard stays where the entry was asked for, not on the link of the page that had it
+// last, where typing goes nowhere.
+void showDefinitionPane()
+{
+    keepingTheKeyboard([] { forms().show(formNames::frmMain); });
+}
 
 void hideWebSearch()
 {
@@ -36,11 +58,10 @@ void reopenWebSearch()
 {
     // The keyboard stays where the search was asked for: shown, the window would give it to its
     // first control, the banner, where the next Enter opens the maker's site.
-    const QPointer<QWidget> asking = QApplication::focusWidget();
-    forms().unload(formNames::frmBrowser);
-    forms().show(formNames::frmBrowser);
-    if (asking)
-        asking->setFocus(Qt::OtherFocusReason);
+    keepingTheKeyboard([] {
+        forms().unload(formNames::frmBrowser);
+        forms().show(formNames::frmBrowser);
+    });
 }
 
 }  // namespace seerlex

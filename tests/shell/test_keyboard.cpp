@@ -99,6 +99,42 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
     }
 
+    // Showing an entry brings the definition pane forward; the keyboard stays where the entry was
+    // asked for, not on the page's link that had it last, where typing goes nowhere.
+    void showingAnEntryLeavesTheKeyboardWhereItWas_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter in the list") << "lstKeys" << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Display from the box") << "txtKey" << int(Qt::Key_D) << int(Qt::AltModifier);
+    }
+    void showingAnEntryLeavesTheKeyboardWhereItWas()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QWidget* page = control(QStringLiteral("WB"));
+        page->setFocusPolicy(Qt::StrongFocus);  // the fake view takes the focus as the real one does
+        page->setFocus();
+        app->panel()->optGoogle->setChecked(true);
+        app->type(QStringLiteral("tarot"));
+        QLineEdit* box = app->panel()->txtKey;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(MainWindowFixture::visible("frmBrowser"));
+        app->panel()->optExact->setChecked(true);
+        app->select(QStringLiteral("Tarot"));
+        QWidget* asking = control(from);
+        asking->setFocus();
+
+        QTest::keyClick(asking, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(app->navigations(), QStringList{"http://127.0.0.1/Tarot"});
+        QVERIFY(!MainWindowFixture::visible("frmBrowser"));
+        QCOMPARE(QApplication::focusWidget(), asking);
+    }
+
     void theListsKeysGoFromItemToItemAndTabLeavesIt_data()
     {
         QTest::addColumn<int>("key");
