@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace seerlex {
 
@@ -58,8 +59,8 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     setTabOrder(txtKey, cmdSearch);
     setTabOrder(cmdSearch, lstKeys);
     setTabOrder(lstKeys, cmdDisplay);
-    // The modes are one stop of the Tab round, the one chosen, and the arrow keys choose another
-    // from there: the stop is the mode in use, not the first or last of the three.
+    // The modes are one stop of the Tab round, the one chosen, where an arrow key chooses another:
+    // the stop is the mode in use, not the first or last of the three.
     const auto oneStop = [this] {
         for (QRadioButton* option : {optWildCard, optExact, optGoogle})
             option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -87,9 +88,20 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
                 int keyAscii = 13;
                 txtKey_KeyPress(keyAscii);
             }));
-    connect(optExact, &QRadioButton::clicked, this, guarded([this](bool) { optExact_Click(); }));
-    connect(optWildCard, &QRadioButton::clicked, this, guarded([this](bool) { optWildCard_Click(); }));
-    connect(optGoogle, &QRadioButton::clicked, this, guarded([this](bool) { optGoogle_Click(); }));
+    // Chosen with an arrow key, an option is clicked and only then takes the focus; the click's
+    // move of the focus to the search box is made again once that is done.
+    const auto onClick = [this](QRadioButton* option, void (SearchPanel::*handler)()) {
+        connect(option, &QRadioButton::clicked, this, guarded([this, option, handler](bool) {
+                    (this->*handler)();
+                    QTimer::singleShot(0, this, guarded([this, option, handler] {
+                                           if (option->hasFocus())
+                                               (this->*handler)();
+                                       }));
+                }));
+    };
+    onClick(optExact, &SearchPanel::optExact_Click);
+    onClick(optWildCard, &SearchPanel::optWildCard_Click);
+    onClick(optGoogle, &SearchPanel::optGoogle_Click);
 }
 
 void SearchPanel::addEveryKey(Recordset& rs) { lstKeys->addAll(everyKey(rs)); }

@@ -253,14 +253,15 @@ private slots:
                                     "Search"}));
     }
 
+    // An arrow key chooses the mode as a click does, and like a click sends the keyboard on to the
+    // search box, where the next key is typed; going back from there finds the mode chosen.
     void theArrowKeysChooseTheModeAndTabFindsTheOneChosen()
     {
         QWidget* exact = control(QStringLiteral("optExact"));
         exact->setFocus(Qt::TabFocusReason);
         QTest::keyClick(exact, Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("optWildCard")));
         QVERIFY(app->panel()->optWildCard->isChecked());
-        control(QStringLiteral("txtKey"))->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control(QStringLiteral("txtKey")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("optWildCard")));
     }
