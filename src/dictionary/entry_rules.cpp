@@ -20,11 +20,21 @@ std::optional<QString> utf8Text(QByteArrayView bytes)
     return text;
 }
 
-// A character no one types into a search box and no line of the dictionary's source can hold:
-// a line break or tab in a Key would break a row of the list and a line of `seerlex-dict dump`.
-bool holdsControlCharacter(const QString& text)
+// What of a character no one types into a search box and no line of the dictionary's source can
+// hold, or nothing: a line break or tab in a Key would break a row of the list and a line of
+// `seerlex-dict dump`, and a character that reorders the text after it shows one word as another.
+QString unfitCharacter(const QString& text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("a control character");
+        if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            return QStringLiteral("a line break");
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            return QStringLiteral("a character that reorders the text");
+    }
+    return {};
 }
 
 }  // namespace
@@ -44,8 +54,12 @@ QString entryProblem(QByteArrayView key, QByteArrayView link)
     const auto keyText = utf8Text(key);
     if (!keyText)
         return QStringLiteral("its Key is not valid UTF-8 text");
-    if (holdsControlCharacter(*keyText))
-        return QStringLiteral("its Key holds a control character");
+    if (const QString unfit = unfitCharacter(*keyText); !unfit.isEmpty())
+        return QStringLiteral("its Key holds ") + unfit;
+    // The search and the display take the box's text without its spaces at either end: such a
+    // Key could be shown as another's, or not at all.
+    if (keyText->startsWith(u' ') || keyText->endsWith(u' '))
+        return QStringLiteral("its Key begins or ends with a space");
     if (keyText->toUcs4().size() > kMaxKeyCharacters)
         return QStringLiteral("its Key is longer than %1 characters").arg(kMaxKeyCharacters);
     if (link.size() > kMaxLinkBytes)
@@ -53,8 +67,8 @@ QString entryProblem(QByteArrayView key, QByteArrayView link)
     const auto linkText = utf8Text(link);
     if (!linkText)
         return QStringLiteral("its Link is not valid UTF-8 text");
-    if (holdsControlCharacter(*linkText))
-        return QStringLiteral("its Link holds a control character");
+    if (const QString unfit = unfitCharacter(*linkText); !unfit.isEmpty())
+        return QStringLiteral("its Link holds ") + unfit;
     if (!isWebLink(*linkText))
         return QStringLiteral("its Link is not an http or https address");
     return {};

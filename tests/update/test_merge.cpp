@@ -27,6 +27,7 @@
 
 using namespace seerlex;
 using namespace seerlex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -296,6 +297,14 @@ private slots:
                                         << record(1, "its Key holds a control character");
         QTest::newRow("key with a NUL") << table("('astro', CAST(x'410042' AS TEXT), 'https://u.example/k')")
                                         << record(1, "its Key holds a control character");
+        QTest::newRow("key with a line separator") << rows({{kUpdateMarker, u"Astral\u2028Projection"_s, "https://u.example/a"}})
+                                                  << record(1, "its Key holds a line break");
+        QTest::newRow("key with a right-to-left override") << rows({{kUpdateMarker, u"\u202eetoR"_s, "https://u.example/r"}})
+                                                          << record(1, "its Key holds a character that reorders the text");
+        QTest::newRow("key of spaces alone") << rows({{kUpdateMarker, "   ", "https://u.example/s"}})
+                                            << record(1, "its Key begins or ends with a space");
+        QTest::newRow("key ending in a space") << rows({good, {kUpdateMarker, "Aura ", "https://u.example/s"}})
+                                              << record(2, "its Key begins or ends with a space");
         QTest::newRow("link with a line break") << rows({good, {kUpdateMarker, "Ley", "https://u.example/l\nhttps://u.example/m"}})
                                                << record(2, "its Link holds a control character");
         QTest::newRow("key too long") << rows({good, {kUpdateMarker, QString(256, u'k'), "https://u.example/k"}})
