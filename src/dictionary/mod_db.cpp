@@ -14,6 +14,17 @@ void OpenRecordset(std::unique_ptr<Recordset>& recordset, Connection& connection
     recordset->Open(sql, connection, adOpenKeyset, adLockOptimistic, adCmdText);
 }
 
+QString psychicTableKind(Connection& connection)
+{
+    std::unique_ptr<Recordset> schema;
+    OpenRecordset(schema, connection,
+                  QStringLiteral("SELECT type FROM pragma_table_list "
+                                 "WHERE schema = 'main' AND name = 'psychic' COLLATE NOCASE"));
+    if (schema->RecordCount() == 0)
+        return {};
+    return schema->Text(QStringLiteral("type")).value_or(QString());
+}
+
 Dictionary openTable(const QString& path)
 {
     Dictionary d;

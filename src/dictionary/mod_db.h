@@ -21,6 +21,12 @@ struct Dictionary {
     std::unique_ptr<Connection> cn;
 };
 
+// What the file's psychic table is, in SQLite's own word for it ("table", "view", "virtual"...),
+// or nothing when it has none; found without reading the table. A view or a virtual table could
+// make rows without end. The word is SQLite's: the schema's text is the file author's to write,
+// comments and all. A trigger of that name is no table.
+QString psychicTableKind(Connection& connection);
+
 // OpenConnection then OpenRecordset with "Select * from psychic".
 Dictionary openTable(const QString& path);
 

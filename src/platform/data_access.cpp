@@ -17,13 +17,16 @@ namespace seerlex {
 namespace {
 
 // "file:" URI with mode=rw or mode=ro: SQLite then refuses a missing file instead of creating an
-// empty one. A file from outside is also immutable: SQLite neither locks it nor looks for or
+// empty one, and a file only looked at is neither written nor, at its close, has its log folded
+// into it. A file from outside is also immutable: SQLite neither locks it nor looks for or
 // makes a journal or write-ahead log beside it, so a file in a folder the user cannot write is
 // read as it is, and nothing is ever written there.
 QString databaseUri(const QString& path, Trust trust)
 {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-        + (trust == Trust::Own ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro&immutable=1"));
+        + (trust == Trust::Own      ? QStringLiteral("?mode=rw")
+           : trust == Trust::Looked ? QStringLiteral("?mode=ro")
+                                    : QStringLiteral("?mode=ro&immutable=1"));
 }
 
 // Only a regular file is opened: opening a FIFO would wait for a writer for good, and a

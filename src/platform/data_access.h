@@ -28,10 +28,11 @@ enum : qint16 {
     adCmdText = 1,
 };
 
-// How far a database file is trusted. The program's own files are opened for reading and writing;
-// a file from outside (an update file) is opened read-only under SQLite's defences for untrusted
+// How far a database file is trusted. The program's own files are opened for reading and writing,
+// or, only looked at, for reading alone, as they stand with their log, and left unchanged; a file
+// from outside (an update file) is opened read-only under SQLite's defences for untrusted
 // database files, and must pass a quick check before anything reads it.
-enum class Trust { Own, Untrusted };
+enum class Trust { Own, Looked, Untrusted };
 
 // An open SQLite database; shared by a connection and the recordsets opened on it, and
 // closed when the last of them is dropped.

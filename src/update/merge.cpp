@@ -43,19 +43,13 @@ void onDictionary(const QString& failing, Step&& step)
     }
 }
 
-// What an update file's psychic table is, without reading it: an ordinary table, or the reason
-// it may not be read. A view or a virtual table could make rows without end; nothing of the file
-// but its stored rows is ever run. The kind is SQLite's own word for it: the schema's text is
-// the file author's to write, comments and all. A trigger of that name is no table.
+// Why an update file's psychic table may not be read, or nothing: nothing of the file but its
+// stored rows is ever run.
 QString tableProblem(Connection& update)
 {
-    std::unique_ptr<Recordset> schema;
-    OpenRecordset(schema, update,
-                  QStringLiteral("SELECT type FROM pragma_table_list "
-                                 "WHERE schema = 'main' AND name = 'psychic' COLLATE NOCASE"));
-    if (schema->RecordCount() == 0)
+    const QString type = psychicTableKind(update);
+    if (type.isEmpty())
         return QStringLiteral("It holds no psychic table");
-    const QString type = schema->Text(QStringLiteral("type")).value_or(QString());
     if (type == u"view")
         return QStringLiteral("Its psychic table is a view; an update file holds rows, not queries");
     if (type != u"table")

@@ -195,6 +195,33 @@ private slots:
                                               "  row 4: Link is NULL\n"));
     }
 
+    // A check only looks: a file with rows still in its log keeps them there, and they are counted.
+    void checkLeavesTheFileAsItFoundIt()
+    {
+        const QString path = dir.filePath(QStringLiteral("logged.dll"));
+        QFile::remove(path);
+        writeDictionaryFile(path, {{QStringLiteral("Aura"), QStringLiteral("https://a")}}, kBaseMarker);
+        std::unique_ptr<Connection> writer;
+        OpenConnection(writer, path);
+        writer->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        writer->Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+        writer->Execute(QStringLiteral("INSERT INTO psychic VALUES ('seerlex', 'Tarot', 'https://t')"));
+        const QString log = path + QStringLiteral("-wal");
+        const auto bytes = [](const QString& name) {
+            QFile f(name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray file = bytes(path);
+        const QByteArray logged = bytes(log);
+        QVERIFY(!logged.isEmpty());
+
+        const Result r = run({QStringLiteral("check"), path});
+
+        QCOMPARE(r.out, path + QStringLiteral(": OK, 2 entries, a dictionary file\n"));
+        QCOMPARE(bytes(path), file);
+        QCOMPARE(bytes(log), logged);
+    }
+
     // Files the commands that read a dictionary must refuse, each with its own reason.
     void badFilesAreRefused_data()
     {
@@ -205,6 +232,7 @@ private slots:
         QTest::newRow("wrong table") << QStringLiteral("other.dll") << "no such table: psychic";
         QTest::newRow("missing column") << QStringLiteral("columns.dll") << "no Names column";
         QTest::newRow("damaged") << QStringLiteral("damaged.dll") << "malformed";
+        QTest::newRow("an endless view") << QStringLiteral("view.dll") << "psychic table is a view";
     }
     void badFilesAreRefused()
     {
@@ -217,6 +245,9 @@ private slots:
             QCOMPARE(mkfifo(qPrintable(dir.filePath(QStringLiteral("fifo.dll"))), 0600), 0);
         databaseWith(QStringLiteral("columns.dll"), {QStringLiteral("CREATE TABLE psychic (Key TEXT, Link TEXT)")});
         makeDamagedDictionary(dir.filePath(QStringLiteral("damaged.dll")));
+        databaseWith(QStringLiteral("view.dll"),
+                     {QStringLiteral("CREATE VIEW psychic AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                                     "SELECT 'astro' AS Names, 'k' || x AS Key, 'https://l/' || x AS Link FROM c")});
 
         const QString path = dir.filePath(file);
         const Result checked = run({QStringLiteral("check"), path});

@@ -32,7 +32,8 @@ Findings inspect(const QString& path)
 {
     Findings found;
     std::unique_ptr<Connection> cn;
-    OpenConnection(cn, path);
+    // Only looked at: a check leaves the file as it found it, its log beside it included.
+    OpenConnection(cn, path, Trust::Looked);
     try {
         found.problems = cn->IntegrityCheck();
     } catch (const Error& error) {
@@ -44,6 +45,7 @@ Findings inspect(const QString& path)
 
     std::unique_ptr<Recordset> rs;
     try {
+        requireStoredRows(*cn);
         OpenRecordset(rs, *cn, kSelectAll);
     } catch (const Error& error) {
         found.problems << QStringLiteral("no readable psychic table: %1").arg(error.text());

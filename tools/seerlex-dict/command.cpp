@@ -65,10 +65,24 @@ void readTable(const QString& path, Step&& step)
 
 }  // namespace
 
+void requireStoredRows(Connection& connection)
+{
+    const QString kind = psychicTableKind(connection);
+    if (kind == u"view")
+        throw Error(QStringLiteral("its psychic table is a view, which could make rows without end"));
+    if (!kind.isEmpty() && kind != u"table")
+        throw Error(QStringLiteral("its psychic table is not an ordinary table"));
+}
+
 std::vector<Entry> readDictionary(const QString& path)
 {
     // Opening the table first tells a file that is no dictionary apart from one with bad rows.
-    readTable(path, [&] { openTable(path); });
+    readTable(path, [&] {
+        std::unique_ptr<Connection> cn;
+        OpenConnection(cn, path, Trust::Looked);
+        requireStoredRows(*cn);
+        openTable(path);
+    });
     return readDictionaryFile(path);
 }
 
@@ -80,6 +94,7 @@ void forEachKey(const QString& path, const std::function<bool(QByteArrayView key
     readTable(path, [&] {
         std::unique_ptr<Connection> cn;
         OpenConnection(cn, path);
+        requireStoredRows(*cn);
         // Pages read where the system keeps them, not copied into SQLite's cache first.
         cn->Execute(QStringLiteral("PRAGMA mmap_size=1073741824"));
         cn->CreateTextFunction("key_passes", test);

@@ -12,6 +12,8 @@
 
 namespace seerlex {
 
+class Connection;
+
 // One command of the tool. `run` gets the arguments after the command's name; it returns an
 // exit status and reports failures by throwing Error.
 struct Command {
@@ -40,6 +42,9 @@ bool takeOperands(QStringList& args, int count);
 
 // The path must name an existing file; otherwise an Error says so.
 void requireFile(const QString& path);
+// An Error unless the file's psychic table, if it has one, holds stored rows: a view or a
+// virtual table could make rows without end.
+void requireStoredRows(Connection& connection);
 // Every entry of a dictionary or update file, with errors that name the file.
 std::vector<Entry> readDictionary(const QString& path);
 // Visits every Key of a dictionary or update file that is text and passes the test, in table
