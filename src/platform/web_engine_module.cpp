@@ -7,6 +7,9 @@
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QThread>
+#include <QTimer>
+
+#include <unistd.h>
 
 QT_BEGIN_NAMESPACE
 // Qt's own, as Qt WebEngine declares it: the context every OpenGL context of the application shares
@@ -24,6 +27,14 @@ const QString kModuleName = QStringLiteral("seerlex-web-engine.so");
 QString oneLine(QString text) { return text.replace(u'\n', u' ').simplified(); }
 
 QtMessageHandler outerHandler = nullptr;
+
+// The engine's sandbox cannot run as root, and the engine then ends the whole program, not the
+// view alone; whoever has turned the sandbox off has chosen to run the engine without it.
+bool engineWouldEndTheProgram()
+{
+    return geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+        && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(u' ').contains(u"--no-sandbox");
+}
 
 // Qt warns that the attribute belongs before the application object; here it comes later on
 // purpose (see load), so that warning goes and every other message passes on.
@@ -52,6 +63,13 @@ void WebEngineModule::load()
     if (state_ != State::NotLoaded)
         return;
     state_ = State::Loading;
+    if (engineWouldEndTheProgram()) {
+        // Reported as any other failure to load, once the caller is listening.
+        QTimer::singleShot(0, this, [this] {
+            loaded(false, QStringLiteral("the web engine does not run as root; start Seerlex as yourself"));
+        });
+        return;
+    }
     const QString path = file();
     auto outcome = std::make_shared<std::pair<bool, QString>>();
     // The engine reports its OpenGL set-up and switches at every start; QT_LOGGING_RULES still

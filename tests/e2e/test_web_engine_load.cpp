@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace seerlex;
 using namespace seerlex::e2e;
 
@@ -25,6 +27,24 @@ private slots:
         Program program(QStringLiteral(SEERLEX_BIN));
         QVERIFY(!program.waitForWindows(kCaption).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(program.maps(kModule), 30000);
+    }
+
+    // Run as root with its sandbox on, the engine would end the whole program: it is never
+    // loaded, and the program stays, its pane saying why.
+    void asRootWithTheSandboxOnTheModuleIsNotLoaded()
+    {
+        if (geteuid() != 0)
+            QSKIP("not run as root");
+        if (!NetworkInterfaceQuery().isOnline())
+            QSKIP("this machine is offline");
+        Program program(QStringLiteral(SEERLEX_BIN), {QStringLiteral("env"), QStringLiteral("-u"),
+                                                      QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")});
+        QVERIFY(!program.waitForWindows(kCaption).isEmpty());
+        for (int waited = 0; waited < 8000; waited += 250) {
+            QTest::qWait(250);
+            QVERIFY(program.running());
+        }
+        QVERIFY(!program.maps(kModule));
     }
 
     void offlineTheModuleIsNeverLoaded()
