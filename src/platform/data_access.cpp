@@ -411,7 +411,7 @@ void Recordset::store(std::string& bytes, std::vector<Cell>& cells, int type, co
     // The cells count too: a row of empty values costs no bytes, but a cell each.
     const qsizetype held = qsizetype(bytes.size()) + qsizetype((cells.size() + 1) * sizeof(Cell));
     if (length > maxLength || held + length > maxTotal)
-        throw Error(QStringLiteral("The recordset cannot hold values this large"));
+        throw ReadLimitReached(QStringLiteral("what it holds takes more memory than allowed"));
     Cell cell;
     cell.type = quint32(type);
     cell.offset = quint32(bytes.size());

@@ -19,4 +19,11 @@ public:
     using Error::Error;
 };
 
+// A file that asks more of its reader than is allowed: a value too long, more than memory allows
+// in all, or a read that goes on too long. The file may be sound; it is refused for its size.
+class ReadLimitReached : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace seerlex

@@ -15,6 +15,11 @@ void throwLastError(sqlite3* db)
     const int code = sqlite3_errcode(db) & 0xff;
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
         throw DamagedFile(lastError(db));
+    // Only the limits set on a file from outside interrupt SQLite or refuse it a value.
+    if (code == SQLITE_INTERRUPT)
+        throw ReadLimitReached(QStringLiteral("reading it took longer than allowed"));
+    if (code == SQLITE_TOOBIG)
+        throw ReadLimitReached(QStringLiteral("it holds a value longer than allowed"));
     throw Error(lastError(db));
 }
 

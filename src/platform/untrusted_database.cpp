@@ -40,6 +40,8 @@ void guardUntrusted(sqlite3* db, std::chrono::steady_clock::time_point& workUnti
     QStringList findings;
     try {
         findings = checkFindings(db, "quick_check");
+    } catch (const ReadLimitReached&) {
+        throw;
     } catch (const Error& error) {
         findings << error.text();
     }

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,24 @@ void onDictionary(const QString& failing, Step&& step)
     } catch (const Error& error) {
         throw DictionaryFault(failing, error.text());
     }
+}
+
+// Runs a step that reads the update file: false when it failed. A file that asks more than a file
+// from outside may, however sound, is refused for that, not taken for one with nothing to give.
+template <typename Step>
+bool readingUpdate(Step&& step)
+{
+    std::optional<QString> limit;
+    const bool done = tryStep([&] {
+        try {
+            std::forward<Step>(step)();
+        } catch (const ReadLimitReached& reached) {
+            limit = reached.text();
+        }
+    });
+    if (limit)
+        throw Error(notUpdated(QStringLiteral("The update file is refused: %1").arg(*limit)));
+    return done;
 }
 
 // Why an update file's psychic table may not be read, or nothing: nothing of the file but its
@@ -210,11 +229,11 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
                                        .arg(part)));
         std::unique_ptr<Connection> cn;
         // A file that is no dictionary file, or a damaged one, has nothing to give.
-        if (!tryStep([&] { OpenConnection(cn, updatePath, Trust::Untrusted); }))
+        if (!readingUpdate([&] { OpenConnection(cn, updatePath, Trust::Untrusted); }))
             throw Error(kNothingToUpdate);
         QString problem;
         int count = 0;
-        if (!tryStep([&] {
+        if (!readingUpdate([&] {
                 problem = tableProblem(*cn);
                 if (problem.isEmpty())
                     count = boundedCount(*cn, limits.updateRecords);
@@ -226,7 +245,7 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
             throw Error(notUpdated(QStringLiteral("The update file holds more than %1 records; it may hold at most %1")
                                        .arg(number(limits.updateRecords))));
         std::unique_ptr<Recordset> rs;
-        if (!tryStep([&] { OpenRecordset(rs, *cn, kSelectAll); }))
+        if (!readingUpdate([&] { OpenRecordset(rs, *cn, kSelectAll); }))
             throw Error(kNothingToUpdate);
         records = markedRecords(*rs, limits);
     }

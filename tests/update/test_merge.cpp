@@ -267,11 +267,11 @@ private slots:
                          "Key TEXT AS (printf('%.*c', 60000, 'b')), Link TEXT AS (printf('%.*c', 60000, 'c')))",
                          "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000) "
                          "INSERT INTO psychic (n) SELECT x FROM c"})
-            << kNothingToUpdate;
+            << refused("The update file is refused: what it holds takes more memory than allowed");
         QTest::newRow("a value too long to be read")
             << database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
                          "INSERT INTO psychic VALUES ('astro', printf('%.100000c', 'x'), 'https://u.example/x')"})
-            << kNothingToUpdate;
+            << refused("The update file is refused: it holds a value longer than allowed");
         // Columns added to a table take no room in its file, but each is a cell of every row read.
         QStringList manyColumns{"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
                                 "INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')"};
