@@ -40,6 +40,7 @@ void setUpToolbarKeys(QToolBar* TB)
         {"Forward", QKeySequence(Qt::ALT | Qt::Key_Right)},
         {"Stop", QKeySequence(Qt::Key_Escape)},
         {"Refresh", QKeySequence(Qt::Key_F5)},
+        {"Home", QKeySequence(Qt::ALT | Qt::Key_Home)},
     };
     for (QAction* button : TB->actions()) {
         for (const auto& k : keys) {
