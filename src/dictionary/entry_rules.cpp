@@ -20,9 +20,10 @@ std::optional<QString> utf8Text(QByteArrayView bytes)
     return text;
 }
 
-// What of a character no one types into a search box and no line of the dictionary's source can
-// hold, or nothing: a line break or tab in a Key would break a row of the list and a line of
-// `seerlex-dict dump`, and a character that reorders the text after it shows one word as another.
+// The kind of character in the text that no one types into a search box and no line of the
+// dictionary's source can hold, or nothing: a line break or tab in a Key would break a row of the
+// list and a line of `seerlex-dict dump`, and a character that reorders the text after it shows
+// one word as another.
 QString unfitCharacter(const QString& text)
 {
     for (const QChar c : text) {
