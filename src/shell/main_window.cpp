@@ -322,6 +322,22 @@ void MainWindow::cmdExit_Click() { mnuExit_Click(); }
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    followOuterSize();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The window manager frames the window after it shows, and the resize rules count from the
+    // outer size; the client area keeps its size, so no resize tells of it. The frame is known
+    // by the time the window manager activates the window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && frameGeometry().size() != laidOutFor_)
+        followOuterSize();
+}
+
+void MainWindow::followOuterSize()
+{
+    laidOutFor_ = frameGeometry().size();
     runHandler([this] { MDIForm_Resize(); });
     findBar->place();
     emit sizeChanged();

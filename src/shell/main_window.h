@@ -77,17 +77,21 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // The panel between the top and bottom panels gets the height the docking gives it.
     void redock();
+    // The resize rules, the find box and the panes, for the window's present outer size.
+    void followOuterSize();
     void buildMenus();
     void buildToolbar();
     void buildPanels();
 
     QMdiArea* client_;
+    QSize laidOutFor_;  // the outer size the resize rules last ran for
     bool shown_ = false;
     bool openMaximized_ = false;
 };

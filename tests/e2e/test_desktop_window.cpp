@@ -130,6 +130,23 @@ private slots:
             QVERIFY(available().contains(rectIn(button, mdi()).translated(mdi()->geometry().topLeft())));
     }
 
+    // The window manager frames the window after it shows, and the resize rules count from the
+    // outer size: the first layout is the one a maximise and restore would give.
+    void theFirstLayoutCountsTheFrame()
+    {
+        test::FakeServices fakes;
+        open();
+        const QWidget* pane = forms().find(QStringLiteral("frmMain"))->parentWidget();
+        QTRY_COMPARE_WITH_TIMEOUT(pane->height(), toPixels(outerHeightTwips(mdi())), kPatience);
+        const SearchPanel* panel = mdi()->search();
+        const int list = panel->lstKeys->height();
+        const int height = mdi()->height();
+        mdi()->showMaximized();
+        QTRY_VERIFY_WITH_TIMEOUT(mdi()->isMaximized(), kPatience);
+        resizeClientTo(height);
+        QCOMPARE(panel->lstKeys->height(), list);
+    }
+
     // The search panel's texts and the co-branding link, in whatever font the desktop gives, fit
     // the controls that show them: the layout grows with the text.
     void theTextsFitTheirControls()
