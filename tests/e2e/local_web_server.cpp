@@ -63,9 +63,14 @@ void LocalWebServer::answer(QTcpSocket* socket)
 
     const QString path = request.url().path();
     QByteArray status = "200 OK";
+    QByteArray type = "text/html; charset=utf-8";
     QByteArray body;
     if (path == u"/favicon.ico") {
         status = "404 Not Found";
+    } else if (path.endsWith(u".dll")) {
+        // A file to be saved, as an update file is.
+        type = "application/octet-stream\r\nContent-Disposition: attachment";
+        body = "SQLite format 3";
     } else {
         const QString title = titleFor(path).toHtmlEscaped();
         body = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
@@ -73,7 +78,7 @@ void LocalWebServer::answer(QTcpSocket* socket)
                    .arg(title)
                    .toUtf8();
     }
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
                   + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }

@@ -218,17 +218,21 @@ private slots:
         openMakerPage("/next.html");
     }
 
-    // A page that opens a new window has its address opened in the default browser; the pane
-    // stays where it is.
+    // A page that opens a new window, or a file to be saved, has its address opened in the
+    // default browser; the pane stays where it is.
     void newWindowsOpenInTheDefaultBrowser_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::newRow("target=_blank") << R"(<a href="/new.html" target="_blank" %1>new</a>)";
-        QTest::newRow("window.open") << R"(<a href="#" onclick="window.open('/new.html'); return false" %1>new</a>)";
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("target=_blank") << R"(<a href="/new.html" target="_blank" %1>new</a>)" << "/new.html";
+        QTest::newRow("window.open") << R"(<a href="#" onclick="window.open('/new.html'); return false" %1>new</a>)"
+                                     << "/new.html";
+        QTest::newRow("a download") << R"(<a href="/update.dll" %1>update</a>)" << "/update.dll";
     }
     void newWindowsOpenInTheDefaultBrowser()
     {
         QFETCH(QString, link);
+        QFETCH(QString, opened);
         forms().show(QStringLiteral("frmMain"));
         openMakerPage("/links.html");
         auto ready = std::make_shared<bool>(false);
@@ -239,7 +243,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return *ready; }, kPatience));
         QTest::mouseClick(engineViewOf(WB())->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE_WITH_TIMEOUT(fakes->browser->opened.size(), 1u, kPatience);
-        QCOMPARE(fakes->browser->opened[0].path(), QStringLiteral("/new.html"));  // on the page's own site
+        QCOMPARE(fakes->browser->opened[0].path(), opened);  // on the page's own site
         QCOMPARE(WB()->LocationName(), LocalWebServer::titleFor("/links.html"));
         QVERIFY(fakes->messages->shown.empty());
     }

@@ -26,7 +26,7 @@ public:
         std::function<void()> downloadComplete;
         std::function<void(const QString& why)> failed;
         // The page asked for a new window (a link with a target, window.open) to show this
-        // address; no window is made.
+        // address, or for the file at this address to be saved; no window is made, nothing saved.
         std::function<void(const QUrl&)> newWindowRequested;
     };
 

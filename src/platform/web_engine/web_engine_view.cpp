@@ -6,10 +6,12 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QWidget>
@@ -80,6 +82,17 @@ public:
             if (!closing_ && events_.newWindowRequested)
                 events_.newWindowRequested(request.requestedUrl());
         });
+        // A file to be saved goes where a new window goes, to the default browser, which saves
+        // it; the engine alone would drop it without a word. Every view shares the profile, so
+        // each takes only its own page's.
+        connect(view_->page()->profile(), &QWebEngineProfile::downloadRequested, this,
+                [this](QWebEngineDownloadRequest* download) {
+                    if (download->page() != view_->page())
+                        return;
+                    download->cancel();
+                    if (!closing_ && events_.newWindowRequested)
+                        events_.newWindowRequested(download->url());
+                });
         connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
             // Scripts out in a renderer that is gone never answer.
             waiting_.clear();
