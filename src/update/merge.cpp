@@ -84,7 +84,7 @@ QString tableProblem(Connection& update)
 QString partLeftBeside(const QString& updatePath)
 {
     const QString target = QFileInfo(updatePath).canonicalFilePath();
-    const QString file = target.isEmpty() ? updatePath : target;
+    const QString base = target.isEmpty() ? updatePath : target;
     const struct {
         const char* suffix;
         QByteArray magic;
@@ -94,7 +94,7 @@ QString partLeftBeside(const QString& updatePath)
                  {"-journal", QByteArray::fromHex("d9d505f920a163d7"), 0}};
     for (const auto& side : sides) {
         // Only a regular file is read: opening a FIFO put there would wait for good.
-        const QFileInfo info(file + QLatin1String(side.suffix));
+        const QFileInfo info(base + QLatin1String(side.suffix));
         QFile file(info.filePath());
         if (info.isFile() && info.size() > side.headerBytes && file.open(QIODevice::ReadOnly)
             && file.read(side.magic.size()) == side.magic)

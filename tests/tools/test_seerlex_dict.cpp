@@ -207,19 +207,15 @@ private slots:
         writer->Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
         writer->Execute(QStringLiteral("INSERT INTO psychic VALUES ('seerlex', 'Tarot', 'https://t')"));
         const QString log = path + QStringLiteral("-wal");
-        const auto bytes = [](const QString& name) {
-            QFile f(name);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
-        const QByteArray file = bytes(path);
-        const QByteArray logged = bytes(log);
+        const QByteArray file = contents(path);
+        const QByteArray logged = contents(log);
         QVERIFY(!logged.isEmpty());
 
         const Result r = run({QStringLiteral("check"), path});
 
         QCOMPARE(r.out, path + QStringLiteral(": OK, 2 entries, a dictionary file\n"));
-        QCOMPARE(bytes(path), file);
-        QCOMPARE(bytes(log), logged);
+        QCOMPARE(contents(path), file);
+        QCOMPARE(contents(log), logged);
     }
 
     // Files the commands that read a dictionary must refuse, each with its own reason.

@@ -81,7 +81,8 @@ std::vector<Entry> readDictionary(const QString& path)
         std::unique_ptr<Connection> cn;
         OpenConnection(cn, path, Trust::Looked);
         requireStoredRows(*cn);
-        openTable(path);
+        std::unique_ptr<Recordset> table;
+        OpenRecordset(table, *cn, kSelectAll);
     });
     return readDictionaryFile(path);
 }
