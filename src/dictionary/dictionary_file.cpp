@@ -38,7 +38,8 @@ void writeDictionaryFile(const QString& path, const std::vector<Entry>& entries,
 
 std::vector<Entry> readDictionaryFile(const QString& path)
 {
-    const Dictionary d = openTable(path);
+    // Only read: a log beside the file stays a log, as the file's writer left it.
+    const Dictionary d = openTable(path, Trust::Looked);
     std::vector<Entry> entries;
     const int count = d.rs->RecordCount();
     entries.reserve(count);

@@ -25,10 +25,10 @@ QString psychicTableKind(Connection& connection)
     return schema->Text(QStringLiteral("type")).value_or(QString());
 }
 
-Dictionary openTable(const QString& path)
+Dictionary openTable(const QString& path, Trust trust)
 {
     Dictionary d;
-    OpenConnection(d.cn, path);
+    OpenConnection(d.cn, path, trust);
     OpenRecordset(d.rs, *d.cn, kSelectAll);
     return d;
 }

@@ -28,7 +28,7 @@ struct Dictionary {
 QString psychicTableKind(Connection& connection);
 
 // OpenConnection then OpenRecordset with "Select * from psychic".
-Dictionary openTable(const QString& path);
+Dictionary openTable(const QString& path, Trust trust = Trust::Own);
 
 // The dictionary scan: when there are rows, MoveFirst, then RecordCount rows in table order,
 // each visited then left with MoveNext. The visit returns false to end the scan early.

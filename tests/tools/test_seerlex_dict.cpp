@@ -196,24 +196,48 @@ private slots:
     }
 
     // A check only looks: a file with rows still in its log keeps them there, and they are counted.
-    void checkLeavesTheFileAsItFoundIt()
+    // A dictionary left with rows in its write-ahead log, as a writer that ended without folding
+    // the log in leaves it: the commands that only read it must leave both files as they are.
+    void readingLeavesTheFileAsItFoundIt_data()
     {
-        const QString path = dir.filePath(QStringLiteral("logged.dll"));
-        QFile::remove(path);
-        writeDictionaryFile(path, {{QStringLiteral("Aura"), QStringLiteral("https://a")}}, kBaseMarker);
-        std::unique_ptr<Connection> writer;
-        OpenConnection(writer, path);
-        writer->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-        writer->Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
-        writer->Execute(QStringLiteral("INSERT INTO psychic VALUES ('seerlex', 'Tarot', 'https://t')"));
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("check") << QStringList{QStringLiteral("check")} << ": OK, 2 entries, a dictionary file\n";
+        QTest::newRow("dump") << QStringList{QStringLiteral("dump")} << "Aura\thttps://a\nTarot\thttps://t\n";
+        QTest::newRow("search") << QStringList{QStringLiteral("search"), QStringLiteral("tarot")} << "Tarot\n";
+        QTest::newRow("search in the module")
+            << QStringList{QStringLiteral("search"), QStringLiteral("--exact"), QStringLiteral("--"), QStringLiteral("tarot")}
+            << "Tarot\n";
+    }
+    void readingLeavesTheFileAsItFoundIt()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, printed);
+        const QString written = dir.filePath(QStringLiteral("logged.dll"));
+        const QString path = dir.filePath(QStringLiteral("logged-copy.dll"));
+        for (const QString& file : {written, path})
+            for (const QString& part : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
+                QFile::remove(part);
+        writeDictionaryFile(written, {{QStringLiteral("Aura"), QStringLiteral("https://a")}}, kBaseMarker);
+        {
+            std::unique_ptr<Connection> writer;
+            OpenConnection(writer, written);
+            writer->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+            writer->Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+            writer->Execute(QStringLiteral("INSERT INTO psychic VALUES ('seerlex', 'Tarot', 'https://t')"));
+            // Copied while the writer still holds the log, so that the command is the file's
+            // only reader: closing a connection that may write would fold the log in.
+            QVERIFY(QFile::copy(written, path));
+            QVERIFY(QFile::copy(written + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+        }
         const QString log = path + QStringLiteral("-wal");
         const QByteArray file = contents(path);
         const QByteArray logged = contents(log);
         QVERIFY(!logged.isEmpty());
 
-        const Result r = run({QStringLiteral("check"), path});
+        const Result r = run(command + QStringList{path});
 
-        QCOMPARE(r.out, path + QStringLiteral(": OK, 2 entries, a dictionary file\n"));
+        QCOMPARE(r.out, command.first() == u"check" ? path + printed : printed);
         QCOMPARE(contents(path), file);
         QCOMPARE(contents(log), logged);
     }

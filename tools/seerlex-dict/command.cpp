@@ -94,7 +94,7 @@ void forEachKey(const QString& path, const std::function<bool(QByteArrayView key
     // leaves SQLite.
     readTable(path, [&] {
         std::unique_ptr<Connection> cn;
-        OpenConnection(cn, path);
+        OpenConnection(cn, path, Trust::Looked);
         requireStoredRows(*cn);
         // Pages read where the system keeps them, not copied into SQLite's cache first.
         cn->Execute(QStringLiteral("PRAGMA mmap_size=1073741824"));

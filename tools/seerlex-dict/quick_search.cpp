@@ -96,7 +96,7 @@ std::optional<std::string> quickSearch(int argc, char** argv)
     if (std::string_view(search->path).starts_with("file:") || stat(search->path, &file) != 0 || !S_ISREG(file.st_mode))
         return std::nullopt;
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(search->path, &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int status = sqlite3_open_v2(search->path, &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const Database db(opened, sqlite3_close_v2);
     if (status != SQLITE_OK)
         return std::nullopt;
