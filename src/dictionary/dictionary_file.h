@@ -19,7 +19,8 @@ inline const QString kUpdateMarker = QStringLiteral("astro");
 
 // Writes a new dictionary file holding the entries in order, each marked with `names`.
 // The file appears whole or not at all, with the mode the umask leaves of 0666; an existing file
-// is replaced (with one rename, so it is there until the new one is) only when allowed.
+// is replaced only when allowed, with one rename (so it is there until the new one is), and the
+// new one keeps its mode and owner.
 void writeDictionaryFile(const QString& path, const std::vector<Entry>& entries, const QString& names,
                          bool replace = false);
 

@@ -107,6 +107,21 @@ void copyBytes(int from, int to, const QString& source)
     }
 }
 
+QString journalMode(Connection& connection)
+{
+    std::unique_ptr<Recordset> mode;
+    OpenRecordset(mode, connection, QStringLiteral("PRAGMA journal_mode"));
+    return mode->RecordCount() == 0 ? QString() : mode->Field(QStringLiteral("journal_mode")).toString();
+}
+
+// Whether the file begins as every SQLite database does.
+bool isDatabaseFile(const QString& path)
+{
+    static constexpr char kHeader[] = "SQLite format 3";  // and its NUL
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(sizeof kHeader) == QByteArrayView(kHeader, sizeof kHeader);
+}
+
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -141,6 +156,18 @@ void DictionaryReplacement::hold(Hold& held, const QString& path, bool write)
             throw Error(QStringLiteral("Cannot open \"%1\": %2").arg(path, why));
         }
         OpenConnection(next.connection, path);
+        // A write-ahead log beside the file can hold rows that its bytes lack, which a copy of the
+        // bytes would miss, and a log that outlives its file is replayed over the next one put in
+        // its place. Going back to a rollback journal folds the log into the file; that needs the
+        // file to be writable and open in no other program.
+        if (journalMode(*next.connection) == u"wal") {
+            try {
+                next.connection->Execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+            } catch (const Error& error) {
+                throw Error(QStringLiteral("\"%1\" keeps changes in a write-ahead log that cannot be folded into it now: %2")
+                                .arg(path, error.text()));
+            }
+        }
         if (write) {
             next.connection->BeginTrans();
         } else {
@@ -165,7 +192,9 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
 {
     targetExisted_ = QFileInfo::exists(target_);
     const bool keep = targetExisted_ && existing == Existing::Keep;
-    if (keep)
+    // Even a dictionary made anew holds the one it replaces, so that no other writer's change is
+    // lost in between and no journal or log of the old file is rolled onto the new one.
+    if (keep || (targetExisted_ && isDatabaseFile(target_)))
         hold(targetHold_, target_, true);
     const Hold* source = nullptr;
     if (!copyOf.isEmpty()) {
@@ -177,7 +206,7 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
             source = &sourceHold_;
         }
     }
-    createScratch(keep ? &targetHold_ : nullptr);
+    createScratch();
     try {
         if (source)
             copyBytes(source->fd, scratchFd_, copyOf);
@@ -190,7 +219,7 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
 
 // Hidden beside the target, so the rename stays within one file system, and locked for as long
 // as this replacement has it open.
-void DictionaryReplacement::createScratch(const Hold* like)
+void DictionaryReplacement::createScratch()
 {
     const QString folder = folderOf(target_);
     // A name no user or other tool gives a file: a scratch file of ours, whoever made it.
@@ -203,7 +232,8 @@ void DictionaryReplacement::createScratch(const Hold* like)
     ::flock(scratchFd_, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
     scratch_ = QFile::decodeName(name);
     struct stat old {};
-    const bool keepOld = like && ::fstat(like->fd, &old) == 0;
+    const bool keepOld = targetHold_.fd >= 0 ? ::fstat(targetHold_.fd, &old) == 0
+                                             : targetExisted_ && ::stat(native(target_).constData(), &old) == 0;
     const mode_t mode = keepOld ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     bool ok = ::fchmod(scratchFd_, mode) == 0;
     if (ok && keepOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))

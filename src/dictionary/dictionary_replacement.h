@@ -16,7 +16,7 @@ namespace seerlex {
 // The scratch file starts as a copy of a source dictionary (the file itself, or another one
 // from which a first version is made), or empty. While the replacement lives, no other writer
 // can change the source: it is held in a write transaction (a read transaction when the source
-// is another file), and a replacement that finds its source replaced meanwhile starts again from
+// is another file), with any write-ahead log beside it folded in first, and a replacement that finds its source replaced meanwhile starts again from
 // the newer file. The new file keeps the old one's mode and owner; a file that did not exist
 // gets the mode the umask leaves of 0666. Dropping an uncommitted replacement removes the scratch
 // file and leaves the dictionary as it was; a scratch file left by a replacement that was killed
@@ -24,9 +24,9 @@ namespace seerlex {
 // be done.
 class DictionaryReplacement {
 public:
-    // Keep: an existing target is a dictionary, held against other writers, whose mode and owner
-    // the new file keeps. Fresh: the new file is made as a new one (the umask's mode, this
-    // process's owner), whatever the target was.
+    // Keep: an existing target is a dictionary, held against other writers. Fresh: the new file
+    // is made as a new one, whatever the target was; a target that is an SQLite database is
+    // held all the same. Either way the new file keeps an existing target's mode and owner.
     enum class Existing { Keep, Fresh };
 
     // `target` is the file to replace or create; the scratch file starts as a copy of `copyOf`
@@ -52,7 +52,7 @@ private:
         ~Hold();
     };
     static void hold(Hold& held, const QString& path, bool write);
-    void createScratch(const Hold* like);
+    void createScratch();
 
     QString target_;
     QString scratch_;

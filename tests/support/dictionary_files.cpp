@@ -34,6 +34,23 @@ void writeRawDictionary(const QString& path, const std::vector<RawRow>& rows)
     }
 }
 
+void writeDictionaryWithLoggedRow(const QString& path, const std::vector<Entry>& entries, const Entry& logged)
+{
+    const QString writing = path + QStringLiteral(".writing");
+    writeDictionaryFile(writing, entries, kBaseMarker);
+    {
+        std::unique_ptr<Connection> writer;
+        OpenConnection(writer, writing);
+        writer->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        writer->Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+        writer->Execute(QStringLiteral("INSERT INTO psychic VALUES ('%1', '%2', '%3')").arg(kBaseMarker, logged.key, logged.link));
+        // Copied while the writer still holds its log: closing it would fold the log in.
+        QFile::copy(writing, path);
+        QFile::copy(writing + QStringLiteral("-wal"), path + QStringLiteral("-wal"));
+    }
+    QFile::remove(writing);
+}
+
 QStringList keysOf(const QString& path)
 {
     QStringList keys;

@@ -35,6 +35,11 @@ private:
 // Writes a database file with a psychic table of these rows (the file must not exist).
 void writeRawDictionary(const QString& path, const std::vector<RawRow>& rows);
 
+// Writes a dictionary of `entries` (the file must not exist) followed by `logged`, a row that is
+// still in the file's write-ahead log, as a writer in WAL mode that ended without folding its log
+// into the file leaves it.
+void writeDictionaryWithLoggedRow(const QString& path, const std::vector<Entry>& entries, const Entry& logged);
+
 // The Key column of a dictionary file, in table order.
 QStringList keysOf(const QString& path);
 

@@ -195,7 +195,6 @@ private slots:
                                               "  row 4: Link is NULL\n"));
     }
 
-    // A check only looks: a file with rows still in its log keeps them there, and they are counted.
     // A dictionary left with rows in its write-ahead log, as a writer that ended without folding
     // the log in leaves it: the commands that only read it must leave both files as they are.
     void readingLeavesTheFileAsItFoundIt_data()
@@ -213,23 +212,11 @@ private slots:
     {
         QFETCH(QStringList, command);
         QFETCH(QString, printed);
-        const QString written = dir.filePath(QStringLiteral("logged.dll"));
-        const QString path = dir.filePath(QStringLiteral("logged-copy.dll"));
-        for (const QString& file : {written, path})
-            for (const QString& part : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
-                QFile::remove(part);
-        writeDictionaryFile(written, {{QStringLiteral("Aura"), QStringLiteral("https://a")}}, kBaseMarker);
-        {
-            std::unique_ptr<Connection> writer;
-            OpenConnection(writer, written);
-            writer->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-            writer->Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
-            writer->Execute(QStringLiteral("INSERT INTO psychic VALUES ('seerlex', 'Tarot', 'https://t')"));
-            // Copied while the writer still holds the log, so that the command is the file's
-            // only reader: closing a connection that may write would fold the log in.
-            QVERIFY(QFile::copy(written, path));
-            QVERIFY(QFile::copy(written + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
-        }
+        const QString path = dir.filePath(QStringLiteral("logged.dll"));
+        for (const QString& part : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+            QFile::remove(part);
+        test::writeDictionaryWithLoggedRow(path, {{QStringLiteral("Aura"), QStringLiteral("https://a")}},
+                                           {QStringLiteral("Tarot"), QStringLiteral("https://t")});
         const QString log = path + QStringLiteral("-wal");
         const QByteArray file = contents(path);
         const QByteArray logged = contents(log);
@@ -531,6 +518,28 @@ private slots:
         ::umask(mask);
         QVERIFY2(r.status == 0, qPrintable(r.err));
         QCOMPARE(test::keysOf(out), QStringList{QStringLiteral("Tarot")});
+        QCOMPARE(QFileInfo(out).permissions() & 0x0777, QFile::Permissions(0x0644) & 0x0777);
+    }
+
+    // A forced build over a dictionary replaces the whole of it: the rows its log still held do not
+    // come back over the new file, and the new file is the old one's to read, whatever the umask.
+    void aForcedBuildReplacesTheWholeOldFile()
+    {
+        const QString source = write(QStringLiteral("new.tsv"), "Tarot\thttps://a.example/tarot\n");
+        const QString out = dir.filePath(QStringLiteral("replaced.dll"));
+        for (const QString& part : {out, out + QStringLiteral("-wal"), out + QStringLiteral("-shm")})
+            QFile::remove(part);
+        test::writeDictionaryWithLoggedRow(out, test::entriesFor({QStringLiteral("Aura"), QStringLiteral("Chakra")}),
+                                           {QStringLiteral("Rune"), QStringLiteral("https://a.example/rune")});
+        QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        const mode_t mask = ::umask(077);
+        const Result r = run({QStringLiteral("build"), QStringLiteral("--force"), source, out});
+        ::umask(mask);
+
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(run({QStringLiteral("dump"), out}).out, QStringLiteral("Tarot\thttps://a.example/tarot\n"));
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("-wal")));
         QCOMPARE(QFileInfo(out).permissions() & 0x0777, QFile::Permissions(0x0644) & 0x0777);
     }
 

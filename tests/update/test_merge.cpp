@@ -182,6 +182,41 @@ private slots:
         QCOMPARE(rowsOf(dictionary()), marked({entry("Aura", "https://u.example/l1"), entry("Tarot", "https://u.example/l2"), entry("aura", "https://u.example/L1")}));
     }
 
+    // A dictionary whose write-ahead log still holds a row, left by another SQLite program: the
+    // merge takes the row along and leaves no log to be replayed over the merged file. While that
+    // program still has the file open the log cannot be folded in, and the merge is refused.
+    void rowsStillInTheDictionarysLogAreKept_data()
+    {
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("left by a program that ended") << false;
+        QTest::newRow("held by a program still running") << true;
+    }
+    void rowsStillInTheDictionarysLogAreKept()
+    {
+        QFETCH(bool, stillOpen);
+        const Entry logged = entry("Rune", "https://d.example/rune");
+        writeDictionaryWithLoggedRow(dictionary(), kBase, logged);
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+        std::unique_ptr<Connection> other;
+        if (stillOpen) {
+            OpenConnection(other, dictionary());
+            other->Execute(u"SELECT count(*) FROM psychic"_s);
+        }
+        const QByteArray before = contentsOf(dictionary());
+
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+
+        if (stillOpen) {
+            QVERIFY(!outcome.result);
+            QVERIFY2(outcome.error.contains(u"write-ahead log"), qPrintable(outcome.error));
+            QCOMPARE(contentsOf(dictionary()), before);
+            return;
+        }
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QVERIFY(!QFileInfo::exists(dictionary() + u"-wal"_s));
+        QCOMPARE(rowsOf(dictionary()), shipped(kBase) + shipped({logged}) + marked({entry("Chakra", "https://u.example/chakra")}));
+    }
+
     void theSameFileTwiceAppendsNothingTheSecondTime()
     {
         folder->writeDictionary(kBase);
