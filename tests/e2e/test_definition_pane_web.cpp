@@ -248,6 +248,34 @@ private slots:
         QVERIFY(fakes->messages->shown.empty());
     }
 
+    // Nothing but a web address the person asked for reaches the browser: not a window a script
+    // opens unasked, nor a link to another kind of address, nor a file made inside the page.
+    void onlyWhatThePersonAsksForGoesToTheBrowser()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        openMakerPage("/links.html");
+        auto ready = std::make_shared<bool>(false);
+        const QString html = QStringLiteral(
+            R"(<a id="unasked" href="#" onclick="window.open('/unasked.html'); return false">unasked</a>)"
+            R"(<a href="smb://elsewhere.invalid/share" target="_blank" style="display:block;height:40px">smb</a>)"
+            R"(<a href="data:text/plain,made-here" download="made.txt" style="display:block;height:40px">made</a>)"
+            R"(<a href="/asked.html" target="_blank" style="display:block;height:40px">asked</a>)");
+        page()->runJavaScript(QStringLiteral("document.body.style.margin = '0'; document.body.innerHTML = %1;"
+                                             "document.getElementById('unasked').click();")
+                                  .arg(QString::fromUtf8(QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact).sliced(1).chopped(1))),
+                              [ready](const QVariant&) { *ready = true; });
+        QVERIFY(QTest::qWaitFor([&] { return *ready; }, kPatience));
+        QWidget* view = engineViewOf(WB())->focusProxy();
+        const int top = view->fontMetrics().height() + 4;  // below the line of the first link
+        for (int y : {top + 20, top + 60, top + 100})
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, y));
+        QTRY_VERIFY_WITH_TIMEOUT(!fakes->browser->opened.empty(), kPatience);
+        QTest::qWait(200);  // anything handed on late would come now
+        QCOMPARE(fakes->browser->opened.size(), 1u);
+        QCOMPARE(fakes->browser->opened[0].path(), QStringLiteral("/asked.html"));
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
     void offlineNothingIsRequested()
     {
         fakes->online->online = false;

@@ -2,6 +2,8 @@
 // on the screen. The engine reports loads of the top-level page only.
 #include "engine_view.h"
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -78,21 +80,31 @@ public:
         layout->addWidget(view_);
         connect(view_->page(), &QWebEnginePage::loadingChanged, this,
                 [this](const QWebEngineLoadingInfo& info) { loadingChanged(info); });
+        // A new window the person asked for, by a click or a key, opens in the default browser. A
+        // page's scripts may not open the browser at will, nor hand the desktop an address of
+        // another kind, which would start whatever program handles it.
         connect(view_->page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-            if (!closing_ && events_.newWindowRequested)
-                events_.newWindowRequested(request.requestedUrl());
+            if (request.isUserInitiated() && isWebAddress(request.requestedUrl()))
+                handOn(request.requestedUrl());
         });
         // A file to be saved goes where a new window goes, to the default browser, which saves
-        // it; the engine alone would drop it without a word. Every view shares the profile, so
-        // each takes only its own page's.
+        // it; the engine alone would drop it without a word. A script can ask for downloads in a
+        // loop, so one a second at most goes on; one made inside the page (blob:, data:) exists
+        // nowhere else and cannot. Every view shares the profile, so each takes only its own page's.
         connect(view_->page()->profile(), &QWebEngineProfile::downloadRequested, this,
                 [this](QWebEngineDownloadRequest* download) {
                     if (download->page() != view_->page())
                         return;
                     download->cancel();
-                    if (!closing_ && events_.newWindowRequested)
-                        events_.newWindowRequested(download->url());
+                    if (!isWebAddress(download->url()) || (lastDownload_.isValid() && lastDownload_.elapsed() < 1000))
+                        return;
+                    lastDownload_.start();
+                    handOn(download->url());
                 });
+        // The browser could neither show a page's source from its address nor save the page
+        // this view has.
+        for (const auto action : {QWebEnginePage::ViewSource, QWebEnginePage::SavePage})
+            view_->pageAction(action)->setVisible(false);
         connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
             // Scripts out in a renderer that is gone never answer.
             waiting_.clear();
@@ -169,6 +181,14 @@ public:
     QUrl url() const override { return view_->url(); }
 
 private:
+    static bool isWebAddress(const QUrl& url) { return url.scheme() == u"http" || url.scheme() == u"https"; }
+
+    void handOn(const QUrl& address)
+    {
+        if (!closing_ && events_.newWindowRequested)
+            events_.newWindowRequested(address);
+    }
+
     // A queued step: a navigation, or a script on the document.
     struct Operation {
         bool needsDocument;
@@ -256,6 +276,7 @@ private:
     // A navigation this view asked for, or one a click set off, that has not ended yet.
     bool awaitingLoad_ = false;
     bool hasDocument_ = false;
+    QElapsedTimer lastDownload_;  // since the last file handed to the browser
     // Set while the view goes: answers that still arrive find nothing left to do.
     bool closing_ = false;
 };
