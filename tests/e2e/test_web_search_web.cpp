@@ -6,6 +6,7 @@
 
 #include "dictionary/keyword_list.h"
 #include "dictionary/search_panel.h"
+#include "dictionary/panes.h"
 #include "platform/forms.h"
 #include "platform/text_box.h"
 #include "platform/web_view.h"
@@ -242,6 +243,22 @@ private slots:
         QVERIFY(!forms().isLoaded(QStringLiteral("frmBrowser")));
         for (const QUrl& asked : redirector->requested)
             QVERIFY2(asked.host() != QUrl(kSearchProviderHome).host(), qPrintable(asked.toString()));
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    // A page put out of sight when a keyword's entry is shown asks for nothing more.
+    void aHiddenWindowsPageRests()
+    {
+        search(QStringLiteral("aura"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), LocalWebServer::titleFor("/custom"), kPatience);
+        page()->runJavaScript(QStringLiteral("setInterval(function () { new Image().src = '/tick?' + Date.now(); }, 50);"));
+        QTRY_VERIFY_WITH_TIMEOUT(server.requestsFor("/tick").size() >= 2, kPatience);
+
+        hideWebSearch();
+        QTest::qWait(300);  // what was on its way arrives
+        const auto asked = server.requestsFor("/tick").size();
+        QTest::qWait(kWatch);
+        QCOMPARE(server.requestsFor("/tick").size(), asked);
         QVERIFY(fakes->messages->shown.empty());
     }
 

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QHideEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
@@ -180,7 +182,29 @@ public:
     QString title() const override { return view_->title(); }
     QUrl url() const override { return view_->url(); }
 
+protected:
+    // A page the program puts out of sight (a window hidden, not minimised) does nothing more on
+    // its own, neither its scripts nor its loads, until it is shown or used again.
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        if (event->spontaneous())
+            return;
+        // Once the engine's own view has taken in that it is hidden.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() && !closing_)
+                view_->page()->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+        });
+    }
+
 private:
+    // Showing the page wakes it by itself; an operation on a page still out of sight does it here.
+    void wake()
+    {
+        if (view_->page()->lifecycleState() != QWebEnginePage::LifecycleState::Active)
+            view_->page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+    }
+
     static bool isWebAddress(const QUrl& url) { return url.scheme() == u"http" || url.scheme() == u"https"; }
 
     void handOn(const QUrl& address)
@@ -221,6 +245,7 @@ private:
     {
         const QString args =
             QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(arguments)).toJson(QJsonDocument::Compact));
+        wake();
         scriptRunning_ = true;
         QPointer<WebEngineView> self(this);
         view_->page()->runJavaScript(kScriptFrame.arg(function, args), QWebEngineScript::ApplicationWorld,
@@ -249,6 +274,7 @@ private:
 
     void load(const QUrl& address)
     {
+        wake();
         awaitingLoad_ = true;
         view_->load(address);
     }
