@@ -16,6 +16,10 @@
 #include "web/search_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -273,6 +277,34 @@ private slots:
         QTest::qWait(200);  // anything handed on late would come now
         QCOMPARE(fakes->browser->opened.size(), 1u);
         QCOMPARE(fakes->browser->opened[0].path(), QStringLiteral("/asked.html"));
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    // A page that asks in a loop: from its second dialog on, the person may stop its dialogs, and
+    // the script then runs to its end without another one.
+    void aPageThatKeepsAskingCanBeStopped()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        openMakerPage("/asking.html");
+        QStringList offered;  // per dialog, whether it offered to stop the page's dialogs
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != u"scriptDialog" || !dialog->isVisible())
+                return;
+            auto* stop = dialog->findChild<QCheckBox*>(QStringLiteral("stopDialogs"));
+            offered << (stop ? QStringLiteral("offered") : QStringLiteral("not offered"));
+            if (stop)
+                stop->setChecked(true);
+            dialog->accept();
+        });
+        answerer.start(20);
+        auto asked = std::make_shared<std::optional<QVariant>>();
+        page()->runJavaScript(QStringLiteral("var n = 0; for (var i = 0; i < 20; ++i) { alert('again ' + i); ++n; } n;"),
+                              [asked](const QVariant& v) { *asked = v; });
+        QVERIFY(QTest::qWaitFor([&] { return asked->has_value(); }, kPatience));
+        QCOMPARE(asked->value().toInt(), 20);
+        QCOMPARE(offered, QStringList({"not offered", "offered"}));
         QVERIFY(fakes->messages->shown.empty());
     }
 

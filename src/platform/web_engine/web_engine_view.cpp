@@ -1,6 +1,7 @@
 // The web engine module: the view on Qt WebEngine that the program loads once its main window is
 // on the screen. The engine reports loads of the top-level page only.
 #include "engine_view.h"
+#include "script_dialog_page.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -79,6 +80,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         view_ = new QWebEngineView(this);
+        view_->setPage(new ScriptDialogPage(view_));
         layout->addWidget(view_);
         connect(view_->page(), &QWebEnginePage::loadingChanged, this,
                 [this](const QWebEngineLoadingInfo& info) { loadingChanged(info); });
