@@ -16,10 +16,35 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 
 namespace seerlex {
 
 namespace {
+
+// Text pasted into the box may carry line breaks and tabs, which a line of text does not show:
+// they become the spaces they look like, so that the search and the web search get what the
+// person sees.
+class LineBreaksAsSpaces final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        // A Windows line end is one break.
+        for (qsizetype at; (at = input.indexOf(u"\r\n")) >= 0;) {
+            input.remove(at, 1);
+            if (pos > at)
+                --pos;
+        }
+        for (QChar& c : input) {
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+                || c.category() == QChar::Separator_Paragraph)
+                c = u' ';
+        }
+        return Acceptable;
+    }
+};
+
 template <typename W>
 W* control(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -45,6 +70,7 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     Label1 = control<QLabel>(this, "Label1", 120, 840, 2445, 195);
     Label1->setText(QStringLiteral("Type in the Key&word to find:"));
     txtKey = control<QLineEdit>(this, "txtKey", 60, 1110, 2775, 375);
+    txtKey->setValidator(new LineBreaksAsSpaces(txtKey));
     Label1->setBuddy(txtKey);
     cmdSearch = control<QPushButton>(this, "cmdSearch", 60, 1500, 2775, 435);
     cmdSearch->setText(QStringLiteral("&Search"));

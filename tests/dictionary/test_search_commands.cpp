@@ -49,6 +49,9 @@ private slots:
                                                     << QStringList{"aura"} << QStringList{} << false;
         QTest::newRow("button, wildcard Unicode") << "button" << "optWildCard" << "*ÅNG*" << QStringList{"Ångström Light"}
                                                   << QStringList{"*ÅNG*"} << QStringList{} << false;
+        // Text pasted with line breaks and tabs: they are the spaces they look like in the box.
+        QTest::newRow("button, line breaks pasted") << "button" << "optExact" << "Aura\r\nReading\n" << QStringList{"Aura Reading"}
+                                                    << QStringList{"Aura Reading"} << QStringList{} << false;
         QTest::newRow("button, spaces only") << "button" << "optExact" << "   " << kKeys << QStringList{}
                                              << QStringList{kEnterTerm} << true;
         QTest::newRow("button, not found") << "button" << "optExact" << "xyz" << QStringList{} << QStringList{}
@@ -60,6 +63,8 @@ private slots:
                                                        << QStringList{} << true;
         QTest::newRow("Enter, wildcard asterisks only") << "enter" << "optWildCard" << "**" << kKeys << QStringList{}
                                                         << QStringList{} << true;
+        QTest::newRow("Enter, a tab pasted") << "enter" << "optWildCard" << "human\taura" << QStringList{"Human Aura"}
+                                             << QStringList{} << QStringList{} << true;
         QTest::newRow("Enter, not found") << "enter" << "optWildCard" << "zz" << QStringList{} << QStringList{}
                                           << QStringList{kNotFound} << true;
     }
