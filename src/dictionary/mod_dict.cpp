@@ -38,7 +38,8 @@ bool KeyMatcher::matches(const QString& key) const
         const QStringView prefix = QStringView(key).left(term_.size());
         if (asciiTerm_ && isAscii(prefix))
             return prefix.compare(term_, Qt::CaseInsensitive) == 0;
-        return prefix.toString().toLower() == term_;
+        // The whole key, since its lower-cased start may be longer than the start itself.
+        return key.toLower().startsWith(term_);
     }
     if (key.isEmpty())
         return false;

@@ -98,6 +98,8 @@ private slots:
         QTest::newRow("Kelvin sign, wildcard") << true << "n k" << QStringList{QStringLiteral("Kelvin \u212A")};
         QTest::newRow("dotted I, exact") << false << "istanbul" << QStringList{};
         QTest::newRow("dotted I, wildcard") << true << "istanbul" << QStringList{};
+        QTest::newRow("dotted I typed, exact") << false << QStringLiteral("\u0130stan") << QStringList{QStringLiteral("\u0130stanbul")};
+        QTest::newRow("dotted I typed, whole key, exact") << false << QStringLiteral("\u0130STANBUL") << QStringList{QStringLiteral("\u0130stanbul")};
         QTest::newRow("dotted I lower-cased, wildcard") << true << QStringLiteral("i\u0307stan") << QStringList{QStringLiteral("\u0130stanbul")};
         QTest::newRow("ASCII term, other keys") << true << "s" << QStringList{"Spirit", "Psychic", QStringLiteral("\u0130stanbul")};
     }
