@@ -32,6 +32,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace seerlex;
 using namespace seerlex::e2e;
 
@@ -305,6 +307,27 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return asked->has_value(); }, kPatience));
         QCOMPARE(asked->value().toInt(), 20);
         QCOMPARE(offered, QStringList({"not offered", "offered"}));
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
+    // The engine's process that shows the page ends (a crash, the system short of memory): the
+    // person is told, and Refresh brings the page back.
+    void aPageWhoseProcessEndsIsReportedAndRefreshed()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        openMakerPage("/ended.html");
+        const qint64 renderer = page()->renderProcessPid();
+        QVERIFY(renderer > 0);
+        QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(fakes->messages->texts(),
+                                  QStringList{"The page stopped: the web engine's process that showed it ended. "
+                                              "Refresh loads it again."},
+                                  kPatience);
+        fakes->messages->shown.clear();
+        const auto asked = server.requestsFor("/ended.html").size();
+        press("Refresh");
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor("/ended.html").size(), asked + 1, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/ended.html"), kPatience);
         QVERIFY(fakes->messages->shown.empty());
     }
 

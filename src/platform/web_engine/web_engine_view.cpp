@@ -109,11 +109,16 @@ public:
         // this view has.
         for (const auto action : {QWebEnginePage::ViewSource, QWebEnginePage::SavePage})
             view_->pageAction(action)->setVisible(false);
-        connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
-            // Scripts out in a renderer that is gone never answer.
-            waiting_.clear();
-            scriptRunning_ = false;
-        });
+        connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this,
+                [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                    // Scripts out in a renderer that is gone never answer.
+                    waiting_.clear();
+                    scriptRunning_ = false;
+                    // The view is left empty: the person is told why, and how to get the page back.
+                    if (status != QWebEnginePage::NormalTerminationStatus && !closing_)
+                        events_.failed(QStringLiteral("The page stopped: the web engine's process that showed it "
+                                                      "ended. Refresh loads it again."));
+                });
     }
 
     ~WebEngineView() override
