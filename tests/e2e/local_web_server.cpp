@@ -55,10 +55,13 @@ void LocalWebServer::answer(QTcpSocket* socket)
         return;
     const QList<QByteArray> lines = head.left(end).split('\n');
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-    Request request{requestLine.value(0), requestLine.value(1), {}};
-    for (const QByteArray& line : lines.mid(1))
+    Request request{requestLine.value(0), requestLine.value(1), {}, {}};
+    for (const QByteArray& line : lines.mid(1)) {
         if (line.toLower().startsWith("host:"))
             request.host = line.mid(5).trimmed();
+        else if (line.toLower().startsWith("authorization:"))
+            request.authorization = line.mid(14).trimmed();
+    }
     requests.push_back(request);
 
     const QString path = request.url().path();
@@ -67,6 +70,10 @@ void LocalWebServer::answer(QTcpSocket* socket)
     QByteArray body;
     if (path == u"/favicon.ico") {
         status = "404 Not Found";
+    } else if (path.startsWith(u"/private/") && request.authorization != "Basic " + QByteArray("reader:secret").toBase64()) {
+        status = "401 Unauthorized";
+        type += "\r\nWWW-Authenticate: Basic realm=\"Members\"";
+        body = "<!DOCTYPE html><html><head><title>Refused</title></head><body><p>Refused</p></body></html>";
     } else if (path.endsWith(u".dll")) {
         // A file to be saved, as an update file is.
         type = "application/octet-stream\r\nContent-Disposition: attachment";

@@ -11,7 +11,9 @@ class QTcpSocket;
 namespace seerlex::e2e {
 
 // A web server on 127.0.0.1 for the test's own pages. Every GET for a path gets a small HTML
-// page titled "Page <path>" (the favicon gets 404); every request is written down in order.
+// page titled "Page <path>" (the favicon gets 404); a path under /private/ asks for the user
+// "reader" with the password "secret" (HTTP basic authentication) and, without them, gets a page
+// titled "Refused". Every request is written down in order.
 class LocalWebServer : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
         QByteArray method;
         QByteArray target;  // path and query, as sent
         QByteArray host;    // the Host header
+        QByteArray authorization;  // the Authorization header
         QUrl url() const { return QUrl(QString::fromLatin1("http://127.0.0.1" + target)); }
     };
 

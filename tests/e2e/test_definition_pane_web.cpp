@@ -331,6 +331,44 @@ private slots:
         QVERIFY(fakes->messages->shown.empty());
     }
 
+    // A site that asks for a password gets the one the person types; cancelled, the site's own
+    // refusal is shown, and nothing is asked again.
+    void aSiteThatAsksForAPasswordGetsTheOneTyped_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("shown");
+        // In this order: the engine keeps the credentials typed for the rest of the run.
+        QTest::newRow("cancelled") << false << "Refused";
+        QTest::newRow("typed") << true << LocalWebServer::titleFor("/private/notes.html");
+    }
+    void aSiteThatAsksForAPasswordGetsTheOneTyped()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, shown);
+        forms().show(QStringLiteral("frmMain"));
+        openMakerPage("/public.html");
+        int asked = 0;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != u"credentialsDialog" || !dialog->isVisible())
+                return;
+            ++asked;
+            if (!typed) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("user"))->setText(QStringLiteral("reader"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("password"))->setText(QStringLiteral("secret"));
+            dialog->accept();
+        });
+        answerer.start(20);
+        WB()->Navigate(kMakerSite + "/private/notes.html");
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), shown, kPatience);
+        QCOMPARE(asked, 1);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
     void offlineNothingIsRequested()
     {
         fakes->online->online = false;

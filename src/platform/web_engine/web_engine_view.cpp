@@ -1,9 +1,11 @@
 // The web engine module: the view on Qt WebEngine that the program loads once its main window is
 // on the screen. The engine reports loads of the top-level page only.
+#include "credentials_dialog.h"
 #include "engine_view.h"
 #include "script_dialog_page.h"
 
 #include <QAction>
+#include <QAuthenticator>
 #include <QElapsedTimer>
 #include <QHideEvent>
 #include <QJsonArray>
@@ -109,6 +111,14 @@ public:
         // this view has.
         for (const auto action : {QWebEnginePage::ViewSource, QWebEnginePage::SavePage})
             view_->pageAction(action)->setVisible(false);
+        connect(view_->page(), &QWebEnginePage::authenticationRequired, this,
+                [this](const QUrl& site, QAuthenticator* authenticator) {
+                    askForCredentials(this, site.host(), authenticator);
+                });
+        connect(view_->page(), &QWebEnginePage::proxyAuthenticationRequired, this,
+                [this](const QUrl&, QAuthenticator* authenticator, const QString& proxy) {
+                    askForCredentials(this, QStringLiteral("The proxy %1").arg(proxy), authenticator);
+                });
         connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this,
                 [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                     // Scripts out in a renderer that is gone never answer.
