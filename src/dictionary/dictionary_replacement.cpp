@@ -192,10 +192,18 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
 {
     targetExisted_ = QFileInfo::exists(target_);
     const bool keep = targetExisted_ && existing == Existing::Keep;
-    // Even a dictionary made anew holds the one it replaces, so that no other writer's change is
-    // lost in between and no journal or log of the old file is rolled onto the new one.
-    if (keep || (targetExisted_ && isDatabaseFile(target_)))
+    fresh_ = existing == Existing::Fresh;
+    if (keep) {
         hold(targetHold_, target_, true);
+    } else if (targetExisted_ && isDatabaseFile(target_) && ::access(native(target_).constData(), R_OK | W_OK) == 0) {
+        // Even a dictionary made anew holds the one it replaces, so that no other writer's change
+        // is lost in between and no journal or log of the old file is rolled onto the new one. A
+        // damaged file, or one this user may not write, is replaced as it is, as before.
+        try {
+            hold(targetHold_, target_, true);
+        } catch (const DamagedFile&) {
+        }
+    }
     const Hold* source = nullptr;
     if (!copyOf.isEmpty()) {
         const QString from = finalTarget(copyOf);
@@ -236,8 +244,9 @@ void DictionaryReplacement::createScratch()
                                              : targetExisted_ && ::stat(native(target_).constData(), &old) == 0;
     const mode_t mode = keepOld ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     bool ok = ::fchmod(scratchFd_, mode) == 0;
+    // A file made anew by a user who may not give it away is that user's.
     if (ok && keepOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        ok = ::fchown(scratchFd_, old.st_uid, old.st_gid) == 0;
+        ok = ::fchown(scratchFd_, old.st_uid, old.st_gid) == 0 || (fresh_ && errno == EPERM);
     if (!ok) {
         const QString why = systemError();
         ::close(scratchFd_);
@@ -267,6 +276,11 @@ void DictionaryReplacement::commit()
         throw Error(QStringLiteral("Cannot write \"%1\": %2").arg(scratch_, systemError()));
     const QByteArray from = native(scratch_);
     const QByteArray to = native(target_);
+    // A file replaced without being held may have a journal or log beside it that would be rolled
+    // onto the new file.
+    if (targetExisted_ && targetHold_.fd < 0)
+        for (const char* side : {"-journal", "-wal", "-shm"})
+            ::unlink((to + side).constData());
     // A target that did not exist is created only if no other file has appeared there meanwhile.
     const int renamed = targetExisted_ ? std::rename(from.constData(), to.constData())
                                        : ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);

@@ -25,8 +25,9 @@ namespace seerlex {
 class DictionaryReplacement {
 public:
     // Keep: an existing target is a dictionary, held against other writers. Fresh: the new file
-    // is made as a new one, whatever the target was; a target that is an SQLite database is
-    // held all the same. Either way the new file keeps an existing target's mode and owner.
+    // is made as a new one, whatever the target was; a sound target that this user may write is
+    // held all the same, and the journal and log of one that is not are removed. Either way the
+    // new file keeps an existing target's mode, and its owner where this user may give it away.
     enum class Existing { Keep, Fresh };
 
     // `target` is the file to replace or create; the scratch file starts as a copy of `copyOf`
@@ -59,6 +60,7 @@ private:
     int scratchFd_ = -1;
     bool targetExisted_ = false;
     bool committed_ = false;
+    bool fresh_ = false;
     Hold targetHold_;
     Hold sourceHold_;
 };

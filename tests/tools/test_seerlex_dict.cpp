@@ -521,16 +521,27 @@ private slots:
         QCOMPARE(QFileInfo(out).permissions() & 0x0777, QFile::Permissions(0x0644) & 0x0777);
     }
 
-    // A forced build over a dictionary replaces the whole of it: the rows its log still held do not
-    // come back over the new file, and the new file is the old one's to read, whatever the umask.
+    // A forced build over a dictionary replaces the whole of it, a damaged one too: the rows its
+    // log still held do not come back over the new file, and the new file is the old one's to
+    // read, whatever the umask.
+    void aForcedBuildReplacesTheWholeOldFile_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("rows left in its log") << false;
+        QTest::newRow("damaged") << true;
+    }
     void aForcedBuildReplacesTheWholeOldFile()
     {
+        QFETCH(bool, damaged);
         const QString source = write(QStringLiteral("new.tsv"), "Tarot\thttps://a.example/tarot\n");
         const QString out = dir.filePath(QStringLiteral("replaced.dll"));
         for (const QString& part : {out, out + QStringLiteral("-wal"), out + QStringLiteral("-shm")})
             QFile::remove(part);
-        test::writeDictionaryWithLoggedRow(out, test::entriesFor({QStringLiteral("Aura"), QStringLiteral("Chakra")}),
-                                           {QStringLiteral("Rune"), QStringLiteral("https://a.example/rune")});
+        if (damaged)
+            makeDamagedDictionary(out);
+        else
+            test::writeDictionaryWithLoggedRow(out, test::entriesFor({QStringLiteral("Aura"), QStringLiteral("Chakra")}),
+                                               {QStringLiteral("Rune"), QStringLiteral("https://a.example/rune")});
         QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
 
         const mode_t mask = ::umask(077);
