@@ -73,7 +73,9 @@ void LocalWebServer::answer(QTcpSocket* socket)
     } else if (path.startsWith(u"/private/") && request.authorization != "Basic " + QByteArray("reader:secret").toBase64()) {
         status = "401 Unauthorized";
         type += "\r\nWWW-Authenticate: Basic realm=\"Members\"";
-        body = "<!DOCTYPE html><html><head><title>Refused</title></head><body><p>Refused</p></body></html>";
+        // A refusal that asks again at once, as some sites do.
+        body = "<!DOCTYPE html><html><head><title>Refused</title><meta http-equiv=\"refresh\" content=\"0\"></head>"
+               "<body><p>Refused</p></body></html>";
     } else if (path.endsWith(u".dll")) {
         // A file to be saved, as an update file is.
         type = "application/octet-stream\r\nContent-Disposition: attachment";

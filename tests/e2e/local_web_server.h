@@ -13,7 +13,7 @@ namespace seerlex::e2e {
 // A web server on 127.0.0.1 for the test's own pages. Every GET for a path gets a small HTML
 // page titled "Page <path>" (the favicon gets 404); a path under /private/ asks for the user
 // "reader" with the password "secret" (HTTP basic authentication) and, without them, gets a page
-// titled "Refused". Every request is written down in order.
+// titled "Refused" that asks for itself again at once. Every request is written down in order.
 class LocalWebServer : public QObject {
     Q_OBJECT
 public:

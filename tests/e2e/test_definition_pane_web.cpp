@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QTimer>
 #include <QLabel>
@@ -39,6 +40,8 @@ using namespace seerlex::e2e;
 
 namespace {
 constexpr int kPatience = 30000;
+// How long a test watches for something that must not happen.
+constexpr int kWatch = 1000;
 }  // namespace
 
 class TestDefinitionPaneWeb : public QObject {
@@ -61,6 +64,14 @@ class TestDefinitionPaneWeb : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor(path), kPatience);
     }
 
+    // What a script gives on the current page; nothing when it does not answer.
+    QVariant scriptValue(const QString& script)
+    {
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        page()->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
+        return QTest::qWaitFor([&] { return answer->has_value(); }, kPatience) ? **answer : QVariant();
+    }
+
     // The value of a field of the current page, read by the page's own script.
     QString fieldValue(const QString& name)
     {
@@ -72,6 +83,13 @@ class TestDefinitionPaneWeb : public QObject {
             return QStringLiteral("(no answer)");
         return **answer;
     }
+
+public slots:
+    // The desktop's handler for an address of another kind, as the engine would call it.
+    void openElsewhere(const QUrl& address) { handedToDesktop << address; }
+
+private:
+    QList<QUrl> handedToDesktop;
 
 private slots:
     void initTestCase()
@@ -254,8 +272,8 @@ private slots:
         QVERIFY(fakes->messages->shown.empty());
     }
 
-    // Nothing but a web address the person asked for reaches the browser: not a window a script
-    // opens unasked, nor a link to another kind of address, nor a file made inside the page.
+    // Nothing but a web or mail address the person asked for leaves the view: not a window a
+    // script opens unasked, nor a link to another kind of address, nor a file made inside the page.
     void onlyWhatThePersonAsksForGoesToTheBrowser()
     {
         forms().show(QStringLiteral("frmMain"));
@@ -265,25 +283,36 @@ private slots:
             R"(<a id="unasked" href="#" onclick="window.open('/unasked.html'); return false">unasked</a>)"
             R"(<a href="smb://elsewhere.invalid/share" target="_blank" style="display:block;height:40px">smb</a>)"
             R"(<a href="data:text/plain,made-here" download="made.txt" style="display:block;height:40px">made</a>)"
+            R"(<a href="apt:elsewhere" style="display:block;height:40px">apt</a>)"
+            R"(<a href="mailto:someone@elsewhere.invalid" style="display:block;height:40px">mail</a>)"
             R"(<a href="/asked.html" target="_blank" style="display:block;height:40px">asked</a>)");
         page()->runJavaScript(QStringLiteral("document.body.style.margin = '0'; document.body.innerHTML = %1;"
                                              "document.getElementById('unasked').click();")
                                   .arg(QString::fromUtf8(QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact).sliced(1).chopped(1))),
                               [ready](const QVariant&) { *ready = true; });
         QVERIFY(QTest::qWaitFor([&] { return *ready; }, kPatience));
+        QDesktopServices::setUrlHandler(QStringLiteral("apt"), this, "openElsewhere");
         QWidget* view = engineViewOf(WB())->focusProxy();
         const int top = view->fontMetrics().height() + 4;  // below the line of the first link
-        for (int y : {top + 20, top + 60, top + 100})
+        for (int y : {top + 20, top + 60, top + 100, top + 140, top + 180})
             QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, y));
-        QTRY_VERIFY_WITH_TIMEOUT(!fakes->browser->opened.empty(), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(fakes->browser->opened.size(), 2u, kPatience);
         QTest::qWait(200);  // anything handed on late would come now
-        QCOMPARE(fakes->browser->opened.size(), 1u);
-        QCOMPARE(fakes->browser->opened[0].path(), QStringLiteral("/asked.html"));
+        QCOMPARE(fakes->browser->opened.size(), 2u);
+        QStringList opened;  // in whichever order the engine hands them on
+        for (const QUrl& url : fakes->browser->opened)
+            opened << (url.scheme() == u"mailto" ? url.toString() : url.path());
+        opened.sort();
+        QCOMPARE(opened, QStringList({"/asked.html", "mailto:someone@elsewhere.invalid"}));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("apt"));
+        QCOMPARE(handedToDesktop, QList<QUrl>());
+        QCOMPARE(WB()->LocationName(), LocalWebServer::titleFor("/links.html"));
         QVERIFY(fakes->messages->shown.empty());
     }
 
     // A page that asks in a loop: from its second dialog on, the person may stop its dialogs, and
-    // the script then runs to its end without another one.
+    // the script then runs to its end without another one. A page that would keep the person
+    // still lets them go when they choose another page.
     void aPageThatKeepsAskingCanBeStopped()
     {
         forms().show(QStringLiteral("frmMain"));
@@ -307,6 +336,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return asked->has_value(); }, kPatience));
         QCOMPARE(asked->value().toInt(), 20);
         QCOMPARE(offered, QStringList({"not offered", "offered"}));
+
+        page()->runJavaScript(QStringLiteral("window.onbeforeunload = function (e) { e.preventDefault(); e.returnValue = 'stay'; };"));
+        QTest::mouseClick(engineViewOf(WB())->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));  // used, it may ask
+        QTRY_VERIFY_WITH_TIMEOUT(scriptValue(QStringLiteral("navigator.userActivation.hasBeenActive")).toBool(), kPatience);
+        openMakerPage("/elsewhere.html");
+        QCOMPARE(offered, QStringList({"not offered", "offered", "not offered"}));
         QVERIFY(fakes->messages->shown.empty());
     }
 
@@ -365,6 +400,7 @@ private slots:
         answerer.start(20);
         WB()->Navigate(kMakerSite + "/private/notes.html");
         QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), shown, kPatience);
+        QTest::qWait(kWatch);  // a refusal asks again at once: the person is not
         QCOMPARE(asked, 1);
         QVERIFY(fakes->messages->shown.empty());
     }

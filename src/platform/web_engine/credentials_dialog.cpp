@@ -10,7 +10,7 @@
 
 namespace seerlex {
 
-void askForCredentials(QWidget* parent, const QString& who, QAuthenticator* authenticator)
+bool askForCredentials(QWidget* parent, const QString& who, QAuthenticator* authenticator)
 {
     QPointer<QDialog> dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("credentialsDialog"));
@@ -36,13 +36,12 @@ void askForCredentials(QWidget* parent, const QString& who, QAuthenticator* auth
     layout->addRow(buttons);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     // The view, and the dialog with it, may have gone while the dialog was open.
-    if (accepted && dialog) {
-        authenticator->setUser(user->text());
-        authenticator->setPassword(password->text());
-    } else {
-        *authenticator = QAuthenticator();
-    }
+    if (!accepted || !dialog)
+        return false;
+    authenticator->setUser(user->text());
+    authenticator->setPassword(password->text());
     delete dialog;
+    return true;
 }
 
 }  // namespace seerlex

@@ -1,6 +1,10 @@
-#include "script_dialog_page.h"
+#include "dialog_page.h"
 
+#include "credentials_dialog.h"
+
+#include <QAuthenticator>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,26 +15,58 @@
 
 namespace seerlex {
 
-ScriptDialogPage::ScriptDialogPage(QObject* parent) : QWebEnginePage(parent)
+namespace {
+
+// The question the engine asks through a confirm dialog when a page would keep the person.
+bool asksToLeave(const QString& message)
 {
-    connect(this, &QWebEnginePage::loadStarted, this, [this] {
-        shown_ = 0;
-        stopped_ = false;
-    });
+    return message
+        == QCoreApplication::translate("QWebEnginePage",
+                                       "Are you sure you want to leave this page? Changes that you made may not be saved.");
 }
 
-void ScriptDialogPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg)
+// A page's text as a dialog shows it: the start of a text too long to read in one.
+QString shortened(const QString& message)
+{
+    constexpr qsizetype kMost = 1000;
+    return message.size() <= kMost ? message : message.left(kMost) + QChar(0x2026);
+}
+
+}  // namespace
+
+DialogPage::DialogPage(QObject* parent, std::function<void(const QUrl&)> openMail)
+    : QWebEnginePage(parent), openMail_(std::move(openMail))
+{
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [this](const QUrl& site, QAuthenticator* authenticator) { askForCredentials(site.host(), authenticator); });
+    connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [this](const QUrl&, QAuthenticator* authenticator, const QString& proxy) {
+                askForCredentials(QStringLiteral("The proxy %1").arg(proxy), authenticator);
+            });
+}
+
+void DialogPage::personNavigates()
+{
+    shown_ = 0;
+    stopped_ = false;
+    declined_.clear();
+}
+
+void DialogPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg)
 {
     ask(Kind::Alert, securityOrigin, msg, nullptr);
 }
 
-bool ScriptDialogPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& msg)
+bool DialogPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& msg)
 {
+    // A page whose dialogs are stopped cannot keep the person on it either.
+    if (stopped_ && asksToLeave(msg))
+        return true;
     return ask(Kind::Confirm, securityOrigin, msg, nullptr);
 }
 
-bool ScriptDialogPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
-                                        QString* result)
+bool DialogPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
+                                  QString* result)
 {
     QString text = defaultValue;
     if (!ask(Kind::Prompt, securityOrigin, msg, &text))
@@ -39,7 +75,21 @@ bool ScriptDialogPage::javaScriptPrompt(const QUrl& securityOrigin, const QStrin
     return true;
 }
 
-bool ScriptDialogPage::ask(Kind kind, const QUrl& origin, const QString& message, QString* text)
+bool DialogPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    // The engine asks here before it hands an address it cannot show to the desktop's handler
+    // for its kind, which would start whatever program that is.
+    static const QStringList kShownHere = {QStringLiteral("http"),  QStringLiteral("https"), QStringLiteral("about"),
+                                           QStringLiteral("data"),  QStringLiteral("blob"),  QStringLiteral("file"),
+                                           QStringLiteral("chrome-error")};
+    if (kShownHere.contains(url.scheme()))
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (url.scheme() == u"mailto" && type == NavigationTypeLinkClicked && isMainFrame && openMail_)
+        openMail_(url);
+    return false;
+}
+
+bool DialogPage::ask(Kind kind, const QUrl& origin, const QString& message, QString* text)
 {
     if (stopped_)
         return false;
@@ -48,9 +98,13 @@ bool ScriptDialogPage::ask(Kind kind, const QUrl& origin, const QString& message
     dialog->setObjectName(QStringLiteral("scriptDialog"));
     dialog->setWindowTitle(QString::fromLatin1(kTitles[int(kind)]).arg(origin.toDisplayString()));
     auto* layout = new QVBoxLayout(dialog);
-    auto* label = new QLabel(message, dialog);
+    auto* label = new QLabel(shortened(message), dialog);
     label->setTextFormat(Qt::PlainText);  // the page's text, shown as it is
     label->setWordWrap(true);
+    // Wide enough for its title, and never wider than a line that reads well.
+    const int em = label->fontMetrics().averageCharWidth();
+    label->setMinimumWidth(40 * em);
+    label->setMaximumWidth(80 * em);
     layout->addWidget(label);
     QLineEdit* input = nullptr;
     if (kind == Kind::Prompt) {
@@ -78,6 +132,15 @@ bool ScriptDialogPage::ask(Kind kind, const QUrl& origin, const QString& message
         *text = input->text();
     delete dialog;
     return accepted;
+}
+
+void DialogPage::askForCredentials(const QString& who, QAuthenticator* authenticator)
+{
+    // A site that asks again at once after a refusal would otherwise hold the program.
+    if (declined_.contains(who) || !seerlex::askForCredentials(QWebEngineView::forPage(this), who, authenticator)) {
+        declined_.insert(who);
+        *authenticator = QAuthenticator();
+    }
 }
 
 }  // namespace seerlex

@@ -1,11 +1,9 @@
 // The web engine module: the view on Qt WebEngine that the program loads once its main window is
 // on the screen. The engine reports loads of the top-level page only.
-#include "credentials_dialog.h"
 #include "engine_view.h"
-#include "script_dialog_page.h"
+#include "dialog_page.h"
 
 #include <QAction>
-#include <QAuthenticator>
 #include <QElapsedTimer>
 #include <QHideEvent>
 #include <QJsonArray>
@@ -82,7 +80,8 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         view_ = new QWebEngineView(this);
-        view_->setPage(new ScriptDialogPage(view_));
+        page_ = new DialogPage(view_, [this](const QUrl& address) { handOn(address); });
+        view_->setPage(page_);
         layout->addWidget(view_);
         connect(view_->page(), &QWebEnginePage::loadingChanged, this,
                 [this](const QWebEngineLoadingInfo& info) { loadingChanged(info); });
@@ -111,21 +110,13 @@ public:
         // this view has.
         for (const auto action : {QWebEnginePage::ViewSource, QWebEnginePage::SavePage})
             view_->pageAction(action)->setVisible(false);
-        connect(view_->page(), &QWebEnginePage::authenticationRequired, this,
-                [this](const QUrl& site, QAuthenticator* authenticator) {
-                    askForCredentials(this, site.host(), authenticator);
-                });
-        connect(view_->page(), &QWebEnginePage::proxyAuthenticationRequired, this,
-                [this](const QUrl&, QAuthenticator* authenticator, const QString& proxy) {
-                    askForCredentials(this, QStringLiteral("The proxy %1").arg(proxy), authenticator);
-                });
         connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this,
                 [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                     // Scripts out in a renderer that is gone never answer.
                     waiting_.clear();
                     scriptRunning_ = false;
-                    // The view is left empty: the person is told why, and how to get the page back.
-                    if (status != QWebEnginePage::NormalTerminationStatus && !closing_)
+                    // A view in sight is left empty: the person is told why, and how to get the page back.
+                    if (status != QWebEnginePage::NormalTerminationStatus && !closing_ && isVisible())
                         events_.failed(QStringLiteral("The page stopped: the web engine's process that showed it "
                                                       "ended. Refresh loads it again."));
                 });
@@ -154,17 +145,23 @@ public:
 
     void goBack() override
     {
+        page_->personNavigates();
         if (view_->history()->canGoBack())
             view_->back();
     }
 
     void goForward() override
     {
+        page_->personNavigates();
         if (view_->history()->canGoForward())
             view_->forward();
     }
 
-    void refresh() override { view_->reload(); }
+    void refresh() override
+    {
+        page_->personNavigates();
+        view_->reload();
+    }
 
     void stop() override
     {
@@ -292,6 +289,7 @@ private:
     void load(const QUrl& address)
     {
         wake();
+        page_->personNavigates();
         awaitingLoad_ = true;
         view_->load(address);
     }
@@ -314,6 +312,7 @@ private:
 
     Events events_;
     QWebEngineView* view_;
+    DialogPage* page_;
     std::deque<Operation> waiting_;
     bool scriptRunning_ = false;
     // A navigation this view asked for, or one a click set off, that has not ended yet.
