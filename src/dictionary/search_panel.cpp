@@ -22,9 +22,9 @@ namespace seerlex {
 
 namespace {
 
-// Text pasted into the box may carry line breaks and tabs, which a line of text does not show:
-// they become the spaces they look like, so that the search and the web search get what the
-// person sees.
+// Text pasted into the box may carry line breaks, which a line of text does not show: they
+// become the spaces they look like, so that the search and the web search get what the person
+// sees. A tab stays a tab: the box's rules tell it from a space.
 class LineBreaksAsSpaces final : public QValidator {
 public:
     using QValidator::QValidator;
@@ -37,8 +37,8 @@ public:
                 --pos;
         }
         for (QChar& c : input) {
-            if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-                || c.category() == QChar::Separator_Paragraph)
+            const char16_t u = c.unicode();
+            if (u == u'\n' || u == u'\r' || u == u'\v' || u == u'\f' || u == 0x85 || u == 0x2028 || u == 0x2029)
                 c = u' ';
         }
         return Acceptable;

@@ -49,7 +49,7 @@ private slots:
                                                     << QStringList{"aura"} << QStringList{} << false;
         QTest::newRow("button, wildcard Unicode") << "button" << "optWildCard" << "*ÅNG*" << QStringList{"Ångström Light"}
                                                   << QStringList{"*ÅNG*"} << QStringList{} << false;
-        // Text pasted with line breaks and tabs: they are the spaces they look like in the box.
+        // Text pasted with line breaks: they are the spaces they look like in the box.
         QTest::newRow("button, line breaks pasted") << "button" << "optExact" << "Aura\r\nReading\n" << QStringList{"Aura Reading"}
                                                     << QStringList{"Aura Reading"} << QStringList{} << false;
         QTest::newRow("button, spaces only") << "button" << "optExact" << "   " << kKeys << QStringList{}
@@ -63,8 +63,8 @@ private slots:
                                                        << QStringList{} << true;
         QTest::newRow("Enter, wildcard asterisks only") << "enter" << "optWildCard" << "**" << kKeys << QStringList{}
                                                         << QStringList{} << true;
-        QTest::newRow("Enter, a tab pasted") << "enter" << "optWildCard" << "human\taura" << QStringList{"Human Aura"}
-                                             << QStringList{} << QStringList{} << true;
+        QTest::newRow("Enter, a line break pasted") << "enter" << "optWildCard" << "human\naura" << QStringList{"Human Aura"}
+                                                    << QStringList{} << QStringList{} << true;
         QTest::newRow("Enter, not found") << "enter" << "optWildCard" << "zz" << QStringList{} << QStringList{}
                                           << QStringList{kNotFound} << true;
     }
