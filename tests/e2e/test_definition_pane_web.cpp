@@ -149,7 +149,8 @@ private slots:
         openMakerPage("/two.html");
         press("Back");
         QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/one.html"), kPatience);
-        QCOMPARE(QUrl(WB()->LocationURL()).path(), QStringLiteral("/one.html"));
+        // The engine may tell the history entry's title before its address.
+        QTRY_COMPARE_WITH_TIMEOUT(QUrl(WB()->LocationURL()).path(), QStringLiteral("/one.html"), kPatience);
         press("Back");
         QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
         press("Forward");
