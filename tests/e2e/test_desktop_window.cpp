@@ -56,7 +56,7 @@ class TestDesktopWindow : public QObject {
     void open()
     {
         forms().show(QStringLiteral("frmMain"));
-        QVERIFY(QTest::qWaitForWindowExposed(mdi()));
+        QVERIFY(QTest::qWaitForWindowExposed(mdi(), kPatience));
         QTRY_VERIFY_WITH_TIMEOUT(mdi()->frameGeometry() != mdi()->geometry(), kPatience);
     }
 
@@ -263,7 +263,7 @@ private slots:
         test::FakeServices fakes(test::FakeServices::WebViews::Real);
         fakes.online->online = true;
         forms().get(QStringLiteral("frmStartup"));
-        QVERIFY(mdi() && QTest::qWaitForWindowExposed(mdi()));
+        QVERIFY(mdi() && QTest::qWaitForWindowExposed(mdi(), kPatience));
         auto* view = forms().find(QStringLiteral("frmMain"))->findChild<WebView*>(QStringLiteral("WB"));
         QTRY_COMPARE_WITH_TIMEOUT(view->LocationName(), LocalWebServer::titleFor("/"), kPatience);
         QTRY_VERIFY_WITH_TIMEOUT(mdi()->isActiveWindow(), kPatience);
