@@ -406,6 +406,16 @@ private slots:
         QVERIFY(fakes->messages->shown.empty());
     }
 
+    // A page that asks to show notifications gets its answer, a refusal, and does not wait for good.
+    void aPageAskingForNotificationsIsRefusedAtOnce()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        openMakerPage("/notifying.html");
+        page()->runJavaScript(QStringLiteral("Notification.requestPermission().then(function (answer) { document.title = answer; });"));
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), QStringLiteral("denied"), kPatience);
+        QVERIFY(fakes->messages->shown.empty());
+    }
+
     void offlineNothingIsRequested()
     {
         fakes->online->online = false;

@@ -43,6 +43,12 @@ DialogPage::DialogPage(QObject* parent, std::function<void(const QUrl&)> openMai
             [this](const QUrl&, QAuthenticator* authenticator, const QString& proxy) {
                 askForCredentials(QStringLiteral("The proxy %1").arg(proxy), authenticator);
             });
+    // A dictionary shows pages to read: it gives no page notifications, the camera, the
+    // microphone or the screen. Answered at once, as the engine answers for the location, since a
+    // page may wait for the answer.
+    connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
+        setFeaturePermission(origin, feature, PermissionDeniedByUser);
+    });
 }
 
 void DialogPage::personNavigates()

@@ -14,7 +14,8 @@ namespace seerlex {
 // a request for a password that the person cancelled is not asked again for that site. Both hold
 // until the person next navigates the view (personNavigates()), not when the page moves on by
 // itself. A link to a mail address that the person follows goes to `openMail`; no other kind of
-// address that the engine cannot show itself goes to the desktop.
+// address that the engine cannot show itself goes to the desktop. A page's requests for
+// notifications, the camera, the microphone or the screen are refused at once.
 class DialogPage final : public QWebEnginePage {
 public:
     DialogPage(QObject* parent, std::function<void(const QUrl&)> openMail);
