@@ -40,16 +40,21 @@ std::vector<Entry> readDictionaryFile(const QString& path)
 {
     // Only read: a log beside the file stays a log, as the file's writer left it.
     const Dictionary d = openTable(path, Trust::Looked);
+    return entriesOf(*d.rs, path);
+}
+
+std::vector<Entry> entriesOf(Recordset& rs, const QString& path)
+{
     std::vector<Entry> entries;
-    const int count = d.rs->RecordCount();
+    const int count = rs.RecordCount();
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const auto key = d.rs->Text(QStringLiteral("Key"));
-        const auto link = d.rs->Text(QStringLiteral("Link"));
+        const auto key = rs.Text(QStringLiteral("Key"));
+        const auto link = rs.Text(QStringLiteral("Link"));
         if (!key || !link)
             throw Error(QStringLiteral("Row %1 of \"%2\" has no Key or no Link").arg(i + 1).arg(path));
         entries.push_back({*key, *link});
-        d.rs->MoveNext();
+        rs.MoveNext();
     }
     return entries;
 }

@@ -6,6 +6,8 @@
 
 namespace seerlex {
 
+class Recordset;
+
 // One dictionary entry: the term and the address of its definition page.
 struct Entry {
     QString key;
@@ -26,5 +28,7 @@ void writeDictionaryFile(const QString& path, const std::vector<Entry>& entries,
 
 // Every entry of a dictionary file, in table order; a row whose Key or Link is no text is an Error.
 std::vector<Entry> readDictionaryFile(const QString& path);
+// The same for the file at `path`, from its table as a recordset has read it.
+std::vector<Entry> entriesOf(Recordset& rs, const QString& path);
 
 }  // namespace seerlex

@@ -192,7 +192,6 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
 {
     targetExisted_ = QFileInfo::exists(target_);
     const bool keep = targetExisted_ && existing == Existing::Keep;
-    fresh_ = existing == Existing::Fresh;
     if (keep) {
         hold(targetHold_, target_, true);
     } else if (targetExisted_ && isDatabaseFile(target_) && ::access(native(target_).constData(), R_OK | W_OK) == 0) {
@@ -214,7 +213,7 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
             source = &sourceHold_;
         }
     }
-    createScratch();
+    createScratch(existing);
     try {
         if (source)
             copyBytes(source->fd, scratchFd_, copyOf);
@@ -227,7 +226,7 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
 
 // Hidden beside the target, so the rename stays within one file system, and locked for as long
 // as this replacement has it open.
-void DictionaryReplacement::createScratch()
+void DictionaryReplacement::createScratch(Existing existing)
 {
     const QString folder = folderOf(target_);
     // A name no user or other tool gives a file: a scratch file of ours, whoever made it.
@@ -246,7 +245,7 @@ void DictionaryReplacement::createScratch()
     bool ok = ::fchmod(scratchFd_, mode) == 0;
     // A file made anew by a user who may not give it away is that user's.
     if (ok && keepOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        ok = ::fchown(scratchFd_, old.st_uid, old.st_gid) == 0 || (fresh_ && errno == EPERM);
+        ok = ::fchown(scratchFd_, old.st_uid, old.st_gid) == 0 || (existing == Existing::Fresh && errno == EPERM);
     if (!ok) {
         const QString why = systemError();
         ::close(scratchFd_);

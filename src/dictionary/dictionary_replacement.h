@@ -16,8 +16,8 @@ namespace seerlex {
 // The scratch file starts as a copy of a source dictionary (the file itself, or another one
 // from which a first version is made), or empty. While the replacement lives, no other writer
 // can change the source: it is held in a write transaction (a read transaction when the source
-// is another file), with any write-ahead log beside it folded in first, and a replacement that finds its source replaced meanwhile starts again from
-// the newer file. The new file keeps the old one's mode and owner; a file that did not exist
+// is another file), with any write-ahead log beside it folded in first, and a replacement that
+// finds its source replaced meanwhile starts again from the newer file. The new file keeps the old one's mode and owner; a file that did not exist
 // gets the mode the umask leaves of 0666. Dropping an uncommitted replacement removes the scratch
 // file and leaves the dictionary as it was; a scratch file left by a replacement that was killed
 // goes at the next replacement of the same dictionary. Failures are Errors naming what could not
@@ -53,14 +53,13 @@ private:
         ~Hold();
     };
     static void hold(Hold& held, const QString& path, bool write);
-    void createScratch();
+    void createScratch(Existing existing);
 
     QString target_;
     QString scratch_;
     int scratchFd_ = -1;
     bool targetExisted_ = false;
     bool committed_ = false;
-    bool fresh_ = false;
     Hold targetHold_;
     Hold sourceHold_;
 };

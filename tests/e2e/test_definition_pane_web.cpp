@@ -64,6 +64,20 @@ class TestDefinitionPaneWeb : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor(path), kPatience);
     }
 
+    // Answers, for as long as the returned timer lives, each modal dialog of this name that the
+    // view shows.
+    std::unique_ptr<QTimer> answerDialogs(const QString& name, std::function<void(QDialog*)> answer)
+    {
+        auto timer = std::make_unique<QTimer>();
+        connect(timer.get(), &QTimer::timeout, this, [name, answer = std::move(answer)] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->objectName() == name && dialog->isVisible())
+                answer(dialog);
+        });
+        timer->start(20);
+        return timer;
+    }
+
     // What a script gives on the current page; nothing when it does not answer.
     QVariant scriptValue(const QString& script)
     {
@@ -319,18 +333,13 @@ private slots:
         forms().show(QStringLiteral("frmMain"));
         openMakerPage("/asking.html");
         QStringList offered;  // per dialog, whether it offered to stop the page's dialogs
-        QTimer answerer;
-        connect(&answerer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != u"scriptDialog" || !dialog->isVisible())
-                return;
+        const auto answerer = answerDialogs(QStringLiteral("scriptDialog"), [&](QDialog* dialog) {
             auto* stop = dialog->findChild<QCheckBox*>(QStringLiteral("stopDialogs"));
             offered << (stop ? QStringLiteral("offered") : QStringLiteral("not offered"));
             if (stop)
                 stop->setChecked(true);
             dialog->accept();
         });
-        answerer.start(20);
         auto asked = std::make_shared<std::optional<QVariant>>();
         page()->runJavaScript(QStringLiteral("var n = 0; for (var i = 0; i < 20; ++i) { alert('again ' + i); ++n; } n;"),
                               [asked](const QVariant& v) { *asked = v; });
@@ -384,11 +393,7 @@ private slots:
         forms().show(QStringLiteral("frmMain"));
         openMakerPage("/public.html");
         int asked = 0;
-        QTimer answerer;
-        connect(&answerer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != u"credentialsDialog" || !dialog->isVisible())
-                return;
+        const auto answerer = answerDialogs(QStringLiteral("credentialsDialog"), [&](QDialog* dialog) {
             ++asked;
             if (!typed) {
                 dialog->reject();
@@ -398,7 +403,6 @@ private slots:
             dialog->findChild<QLineEdit*>(QStringLiteral("password"))->setText(QStringLiteral("secret"));
             dialog->accept();
         });
-        answerer.start(20);
         WB()->Navigate(kMakerSite + "/private/notes.html");
         QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), shown, kPatience);
         QTest::qWait(kWatch);  // a refusal asks again at once: the person is not

@@ -77,14 +77,14 @@ void requireStoredRows(Connection& connection)
 std::vector<Entry> readDictionary(const QString& path)
 {
     // Opening the table first tells a file that is no dictionary apart from one with bad rows.
+    std::unique_ptr<Connection> cn;
+    std::unique_ptr<Recordset> table;
     readTable(path, [&] {
-        std::unique_ptr<Connection> cn;
         OpenConnection(cn, path, Trust::Looked);
         requireStoredRows(*cn);
-        std::unique_ptr<Recordset> table;
         OpenRecordset(table, *cn, kSelectAll);
     });
-    return readDictionaryFile(path);
+    return entriesOf(*table, path);
 }
 
 void forEachKey(const QString& path, const std::function<bool(QByteArrayView key)>& test,

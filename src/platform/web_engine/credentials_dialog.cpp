@@ -34,14 +34,14 @@ bool askForCredentials(QWidget* parent, const QString& who, QAuthenticator* auth
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addRow(buttons);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
     // The view, and the dialog with it, may have gone while the dialog was open.
-    if (!accepted || !dialog)
-        return false;
-    authenticator->setUser(user->text());
-    authenticator->setPassword(password->text());
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    if (accepted) {
+        authenticator->setUser(user->text());
+        authenticator->setPassword(password->text());
+    }
     delete dialog;
-    return true;
+    return accepted;
 }
 
 }  // namespace seerlex
