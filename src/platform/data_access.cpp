@@ -3,6 +3,7 @@
 #include "error.h"
 #include "sqlite_calls.h"
 #include "untrusted_database.h"
+#include "vector_registers.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -166,6 +167,7 @@ void Connection::ScanText(const QString& sql, const std::function<void(QByteArra
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement, nullptr) != SQLITE_OK)
         throwLastError(db);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+    clearVectorUpperHalves();
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         const int type = sqlite3_column_type(statement, 0);
@@ -214,6 +216,7 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     bytes.reserve(size_t(std::clamp<qint64>(fileSize, 0, connection->maxReadBytes)));
     std::vector<Cell> cells;
     int rows = 0;
+    clearVectorUpperHalves();
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int i = 0; i < width; ++i) {
@@ -392,6 +395,7 @@ void Recordset::Update()
     for (size_t i = 0; i < set.size(); ++i)
         if (set[i])
             bind(insert, ++parameter, values[i]);
+    clearVectorUpperHalves();
     const int step = sqlite3_step(insert);
     sqlite3_reset(insert);
     sqlite3_clear_bindings(insert);

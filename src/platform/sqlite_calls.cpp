@@ -1,6 +1,7 @@
 #include "sqlite_calls.h"
 
 #include "error.h"
+#include "vector_registers.h"
 
 #include <sqlite3.h>
 
@@ -25,7 +26,9 @@ void throwLastError(sqlite3* db)
 
 void execute(sqlite3* db, const QString& sql)
 {
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    const QByteArray utf8 = sql.toUtf8();
+    clearVectorUpperHalves();
+    if (sqlite3_exec(db, utf8.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throwLastError(db);
 }
 
@@ -37,6 +40,7 @@ QStringList checkFindings(sqlite3* db, const char* check)
         throwLastError(db);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
     QStringList findings;
+    clearVectorUpperHalves();
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW)
         findings << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));

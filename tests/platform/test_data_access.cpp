@@ -4,14 +4,39 @@
 #include "support/dictionary_files.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 using namespace seerlex;
 using namespace seerlex::test;
+
+namespace {
+
+// Whether the upper halves of the 256-bit vector registers are in use, where the processor can
+// tell (XGETBV with ECX = 1); nothing where it cannot.
+std::optional<bool> vectorUpperHalvesInUse()
+{
+#if defined(__x86_64__)
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid_count(0xD, 1, &eax, &ebx, &ecx, &edx) || !(eax & (1u << 2)))
+        return std::nullopt;
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return (low & (1u << 2)) != 0;
+#else
+    return std::nullopt;
+#endif
+}
+
+}  // namespace
 
 class TestDataAccess : public QObject {
     Q_OBJECT
@@ -85,6 +110,41 @@ private slots:
         QCOMPARE(d.rs->RecordCount(), 4);
         QVERIFY_THROWS_EXCEPTION(Error, d.rs->MoveNext());  // past the end
         QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("Key")));
+    }
+
+    // Qt's string hash leaves the vector registers' upper halves in use on some processors, which
+    // slows every SSE instruction after it; SQLite's reads run with them clear.
+    void readsRunWithTheVectorUpperHalvesClear_data()
+    {
+        QTest::addColumn<bool>("scan");
+        QTest::newRow("one column, row by row") << true;
+        QTest::newRow("a recordset") << false;
+    }
+
+    void readsRunWithTheVectorUpperHalvesClear()
+    {
+        QFETCH(bool, scan);
+        const QString path = dir.filePath(QStringLiteral("registers-%1.dll").arg(QTest::currentDataTag()));
+        writeDictionaryFile(path, entriesFor({"Aura", "Moon"}), kBaseMarker);
+        std::unique_ptr<Connection> cn;
+        OpenConnection(cn, path);
+        QList<bool> inUse;
+        cn->CreateTextFunction("upper_halves_in_use", [&](QByteArrayView) {
+            inUse << vectorUpperHalvesInUse().value_or(false);
+            return true;
+        });
+        const QString sql = QStringLiteral("Select Key from psychic Where upper_halves_in_use(Key)");
+        volatile size_t hash = qHash(QByteArrayLiteral("Aura"), 1);
+        Q_UNUSED(hash);
+        if (!vectorUpperHalvesInUse().value_or(false))
+            QSKIP("Qt's hash leaves the vector registers clear on this processor");
+        if (scan) {
+            cn->ScanText(sql, [](QByteArrayView) {});
+        } else {
+            std::unique_ptr<Recordset> rs;
+            OpenRecordset(rs, *cn, sql);
+        }
+        QCOMPARE(inUse, QList<bool>({false, false}));
     }
 
     void textIsMissingForNullAndBinaryValues()
