@@ -1,5 +1,7 @@
 #include "bench_dictionary.h"
 
+#include "platform/vector_registers.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -48,6 +50,8 @@ QString generatedDictionary(int count, int seed)
 
 std::vector<std::string> bareKeys(const QString& path)
 {
+    // As the program's own reads do: Qt may have left the vector registers slow for SSE code.
+    clearVectorUpperHalves();
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;

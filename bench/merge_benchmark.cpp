@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "dictionary/mod_db.h"
+#include "platform/vector_registers.h"
 #include "update/merge.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ void run(benchmark::State& state, Merge merge)
 // (It takes a link repeated in the update file twice; the generated files repeat none.)
 int bareSqlMerge(const QString& updatePath, const QString& dictionaryPath)
 {
+    clearVectorUpperHalves();  // as the merge's own SQLite calls do
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(dictionaryPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
