@@ -27,11 +27,14 @@ std::optional<QString> utf8Text(QByteArrayView bytes)
 QString unfitCharacter(const QString& text)
 {
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            return QStringLiteral("a control character");
-        if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
-            return QStringLiteral("a line break");
         const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F)  // printable ASCII, nearly every character of a file
+            continue;
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control)
+            return QStringLiteral("a control character");
+        if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            return QStringLiteral("a line break");
         if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
             return QStringLiteral("a character that reorders the text");
     }
@@ -61,7 +64,8 @@ QString entryProblem(QByteArrayView key, QByteArrayView link)
     // Key could be shown as another's, or not at all.
     if (keyText->startsWith(u' ') || keyText->endsWith(u' '))
         return QStringLiteral("its Key begins or ends with a space");
-    if (keyText->toUcs4().size() > kMaxKeyCharacters)
+    // A text has at least as many UTF-16 units as characters.
+    if (keyText->size() > kMaxKeyCharacters && keyText->toUcs4().size() > kMaxKeyCharacters)
         return QStringLiteral("its Key is longer than %1 characters").arg(kMaxKeyCharacters);
     if (link.size() > kMaxLinkBytes)
         return QStringLiteral("its Link is longer than %1 bytes").arg(kMaxLinkBytes);

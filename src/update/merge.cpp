@@ -150,23 +150,29 @@ std::vector<Entry> markedRecords(Recordset& update, const MergeLimits& limits)
 // The records whose links the dictionary does not hold yet, each link once, in file order.
 std::vector<Entry> missingFrom(Recordset& dictionary, const std::vector<Entry>& records)
 {
+    // Links are compared as the files hold them, in UTF-8: the dictionary's are looked at where
+    // the recordset keeps them, with no text made of each.
+    std::vector<QByteArray> recordLinks;
+    recordLinks.reserve(records.size());
+    for (const Entry& record : records)
+        recordLinks.push_back(record.link.toUtf8());
     const int count = dictionary.RecordCount();
-    QSet<QString> links;
+    QSet<QByteArrayView> links;
     links.reserve(count + qsizetype(records.size()));
     if (count != 0) {
         dictionary.MoveFirst();
         for (int i = 0; i < count; ++i) {
-            if (auto link = dictionary.Text(kLink))
+            if (const auto link = dictionary.TextUtf8(kLink))
                 links.insert(*link);
             dictionary.MoveNext();
         }
     }
     std::vector<Entry> missing;
-    for (const Entry& record : records) {
-        if (links.contains(record.link))
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (links.contains(recordLinks[i]))
             continue;
-        links.insert(record.link);
-        missing.push_back(record);
+        links.insert(recordLinks[i]);
+        missing.push_back(records[i]);
     }
     return missing;
 }
