@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -203,7 +204,12 @@ void MainWindow::buildToolbar()
     Label4 = link(Picture1, "Label4", QStringLiteral("Try Astrolex, our astrology dictionary!"),
                   LinkLabel::Style::Plain, 2400, 300, 6255, 375);
     Label4->setAutoFillBackground(true);
-    Label4->setStyleSheet(QStringLiteral("background: red; color: white;"));
+    Label4->setBackgroundRole(QPalette::Window);
+    Label4->setForegroundRole(QPalette::WindowText);
+    QPalette redStrip = Label4->palette();
+    redStrip.setColor(QPalette::Window, Qt::red);
+    redStrip.setColor(QPalette::WindowText, Qt::white);
+    Label4->setPalette(redStrip);
 
     Picture2 = panel(TB, "Picture2");
     placeTwips(Picture2, 8400, -120, 3015, 615);

@@ -27,7 +27,6 @@ void setUpNavigationToolbar(QToolBar* toolbar)
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar->layout()->setSpacing(0);
     toolbar->layout()->setContentsMargins(0, 0, 0, 0);
-    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
 
     struct Button {
         const char* key;

@@ -188,6 +188,28 @@ private slots:
         QVERIFY(mdi()->TB->rect().contains(QRect(mdi()->Picture1->pos(), QSize(1, mdi()->Picture1->height()))));
     }
 
+    // The promotion strip as drawn: the forum line in blue, the other product in white on red,
+    // and the advertising labels, which lie on top, covering what is behind them.
+    void thePromotionStripIsDrawnInItsColours()
+    {
+        const QImage strip = mdi()->Picture1->grab().toImage();
+        const auto inside = [&](const QWidget* w) { return QRect(w->pos(), w->size()).intersected(strip.rect()); };
+        const auto count = [&](const QRect& area, auto test) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += test(strip.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; };
+        const QRect other = inside(mdi()->Label4);
+        QVERIFY(count(other, [](const QColor& c) { return c == QColor(Qt::red); }) > other.width() * other.height() / 2);
+        QVERIFY(count(other, [](const QColor& c) { return c == QColor(Qt::white); }) > 0);
+        QVERIFY(count(inside(mdi()->Label61), blue) > 0);
+        for (const char* name : {"Label6", "Label5"})
+            QCOMPARE(count(inside(mdi()->findChild<QLabel*>(QLatin1String(name))), blue), 0);
+    }
+
     void linksOpenTheirPages()
     {
         mdi()->cmdDonate->click();
