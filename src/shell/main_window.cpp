@@ -203,6 +203,7 @@ void MainWindow::buildToolbar()
     label(Picture1, "Label5", advertisingContact(), 0, 240, 2625, 195);
     Label4 = link(Picture1, "Label4", QStringLiteral("Try Astrolex, our astrology dictionary!"),
                   LinkLabel::Style::Plain, 2400, 300, 6255, 375);
+    // White on red, set as the forum line's colour is (createForumBanner).
     Label4->setAutoFillBackground(true);
     Label4->setBackgroundRole(QPalette::Window);
     Label4->setForegroundRole(QPalette::WindowText);

@@ -15,10 +15,10 @@ LinkLabel* createForumBanner(QWidget* holder, int left, int top)
     banner->setObjectName(QStringLiteral("Label61"));
     placeTwips(banner, left, top, 5520, 465);
     banner->setAlignment(Qt::AlignCenter);
-    // Blue text over whatever lies behind it. The main window's colours are set in palettes, not
-    // style sheets: the first style sheet has Qt parse it and then style every widget under it
-    // through it, about 2 ms of processor time before the window shows.
-    // A toolbar's children would otherwise take its button colours.
+    // Blue text over whatever lies behind it, in the label's palette with its role set: a
+    // toolbar's child would otherwise take the toolbar's button colours. Not a style sheet: the
+    // first one has Qt parse it and style every widget under it through it, about 2 ms of
+    // processor time before the main window shows.
     banner->setForegroundRole(QPalette::WindowText);
     QPalette palette = banner->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
