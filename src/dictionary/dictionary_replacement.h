@@ -17,11 +17,11 @@ namespace seerlex {
 // from which a first version is made), or empty. While the replacement lives, no other writer
 // can change the source: it is held in a write transaction (a read transaction when the source
 // is another file), with any write-ahead log beside it folded in first, and a replacement that
-// finds its source replaced meanwhile starts again from the newer file. The new file keeps the old one's mode and owner; a file that did not exist
-// gets the mode the umask leaves of 0666. Dropping an uncommitted replacement removes the scratch
-// file and leaves the dictionary as it was; a scratch file left by a replacement that was killed
-// goes at the next replacement of the same dictionary. Failures are Errors naming what could not
-// be done.
+// finds its source replaced meanwhile starts again from the newer file. The new file keeps the
+// old one's mode and owner (see Existing); a file that did not exist gets the mode the umask
+// leaves of 0666. Dropping an uncommitted replacement removes the scratch file and leaves the
+// dictionary as it was; a scratch file left by a replacement that was killed goes at the next
+// replacement of the same dictionary. Failures are Errors naming what could not be done.
 class DictionaryReplacement {
 public:
     // Keep: an existing target is a dictionary, held against other writers. Fresh: the new file

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -25,6 +26,22 @@ void LinkLabel::setText(const QString& text)
     setFocusPolicy(Qt::NoFocus);
     QLabel::setText(text);
     setFocusPolicy(policy);
+}
+
+void LinkLabel::setColours(const QColor& text, const QColor& background)
+{
+    // In the palette, with the roles fixed, since a toolbar's child would otherwise take the
+    // toolbar's button colours. Not a style sheet: the first one has Qt parse it and style every
+    // widget under it through it, about 2 ms of processor time before the main window shows.
+    QPalette colours = palette();
+    setForegroundRole(QPalette::WindowText);
+    colours.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Window);
+        colours.setColor(QPalette::Window, background);
+    }
+    setPalette(colours);
 }
 
 void LinkLabel::underlineIfLink()

@@ -14,6 +14,8 @@ public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr, Style style = Style::Underlined);
 
     void setText(const QString& text);
+    // Draws the text in `text` and, when `background` is given, fills the label with it.
+    void setColours(const QColor& text, const QColor& background = QColor());
 
 signals:
     void clicked();

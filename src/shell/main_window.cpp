@@ -29,7 +29,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -203,14 +202,7 @@ void MainWindow::buildToolbar()
     label(Picture1, "Label5", advertisingContact(), 0, 240, 2625, 195);
     Label4 = link(Picture1, "Label4", QStringLiteral("Try Astrolex, our astrology dictionary!"),
                   LinkLabel::Style::Plain, 2400, 300, 6255, 375);
-    // White on red, set as the forum line's colour is (createForumBanner).
-    Label4->setAutoFillBackground(true);
-    Label4->setBackgroundRole(QPalette::Window);
-    Label4->setForegroundRole(QPalette::WindowText);
-    QPalette redStrip = Label4->palette();
-    redStrip.setColor(QPalette::Window, Qt::red);
-    redStrip.setColor(QPalette::WindowText, Qt::white);
-    Label4->setPalette(redStrip);
+    Label4->setColours(Qt::white, Qt::red);
 
     Picture2 = panel(TB, "Picture2");
     placeTwips(Picture2, 8400, -120, 3015, 615);

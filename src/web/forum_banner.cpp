@@ -4,8 +4,6 @@
 #include "platform/twips.h"
 #include "product/sites.h"
 
-#include <QPalette>
-
 namespace seerlex {
 
 LinkLabel* createForumBanner(QWidget* holder, int left, int top)
@@ -15,14 +13,7 @@ LinkLabel* createForumBanner(QWidget* holder, int left, int top)
     banner->setObjectName(QStringLiteral("Label61"));
     placeTwips(banner, left, top, 5520, 465);
     banner->setAlignment(Qt::AlignCenter);
-    // Blue text over whatever lies behind it, in the label's palette with its role set: a
-    // toolbar's child would otherwise take the toolbar's button colours. Not a style sheet: the
-    // first one has Qt parse it and style every widget under it through it, about 2 ms of
-    // processor time before the main window shows.
-    banner->setForegroundRole(QPalette::WindowText);
-    QPalette palette = banner->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    banner->setPalette(palette);
+    banner->setColours(Qt::blue);  // over whatever lies behind it
     return banner;
 }
 
