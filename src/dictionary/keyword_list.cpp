@@ -98,11 +98,31 @@ private:
     Utf8Texts texts_;
 };
 
+// Measures the column's title in the header's own font. Qt's header measures titles in bold, for
+// sections drawn bold while their column is selected, which this one never is: that loaded a bold
+// face of the font, about a millisecond, before the main window first showed.
+class KeywordHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int section) const override
+    {
+        ensurePolished();
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = section;
+        option.text = model()->headerData(section, orientation()).toString();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+};
+
 // A table of one column rather than a tree: a tree lays out and keeps a record for each of its
 // rows (a whole dictionary is 32,768 of them, 2 MB) before it first shows; the table's rows all
 // have one height, so it keeps next to nothing per row.
 KeywordList::KeywordList(QWidget* parent) : QTableView(parent), model_(new KeywordModel(this))
 {
+    setHorizontalHeader(new KeywordHeader(Qt::Horizontal, this));
     setModel(model_);
     setShowGrid(false);
     setWordWrap(false);

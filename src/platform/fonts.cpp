@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QVariant>
 
 #include <fontconfig/fontconfig.h>
@@ -15,6 +16,26 @@ QFont verdana(qreal points, bool bold)
     return f;
 }
 
+namespace {
+
+// The width a one-line label's text takes: what its size hint gives, measured once. The hint
+// lays the text out three times over (for its size, its minimum and a single line), which for
+// the main window's labels came to about a millisecond before it first shows.
+int lineWidth(QLabel* label)
+{
+    label->ensurePolished();
+    const bool plain = label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (!plain || label->margin() != 0 || label->indent() > 0 || label->frameWidth() != 0)
+        return label->sizeHint().width();
+    // A label with a buddy shows its mnemonic's ampersand as an underline.
+    const int flags = label->buddy() && label->text().contains(u'&') ? Qt::TextShowMnemonic : 0;
+    const QMargins margins = label->contentsMargins();
+    return label->fontMetrics().size(flags, label->text()).width() + margins.left() + margins.right();
+}
+
+}  // namespace
+
 void fitLabelsToText(QWidget* root)
 {
     // The size a label was drawn with, so that fitting it again in another font starts from there.
@@ -28,7 +49,7 @@ void fitLabelsToText(QWidget* root)
         if (label->wordWrap())
             label->resize(designed.width(), std::max(designed.height(), label->heightForWidth(designed.width())));
         else
-            label->resize(std::max(designed.width(), label->sizeHint().width()), designed.height());
+            label->resize(std::max(designed.width(), lineWidth(label)), designed.height());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -17,15 +18,34 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent, Style style) : QLabel
     underlineIfLink();
 }
 
-void LinkLabel::setText(const QString& text)
+// A label that takes the focus lays its text out as a whole document, for links inside rich text,
+// from the moment its text is set or it is polished; this plain line needs none, and a document
+// for each label costs the window about a millisecond as it comes up.
+template <typename Step>
+auto LinkLabel::withoutFocus(Step step)
 {
-    // A label that takes the focus when its text is set lays the text out as a whole document,
-    // for links inside rich text; this plain line needs none, and a document for each label
-    // costs the window about a millisecond as it comes up.
     const Qt::FocusPolicy policy = focusPolicy();
     setFocusPolicy(Qt::NoFocus);
-    QLabel::setText(text);
-    setFocusPolicy(policy);
+    const auto restore = qScopeGuard([&] { setFocusPolicy(policy); });
+    return step();
+}
+
+void LinkLabel::setText(const QString& text)
+{
+    withoutFocus([&] { QLabel::setText(text); });
+}
+
+bool LinkLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        return withoutFocus([&] { return QLabel::event(event); });
+    return QLabel::event(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event)
+{
+    // Not QLabel's, which makes the document on the first focus: the focus is drawn here.
+    QFrame::focusInEvent(event);
 }
 
 void LinkLabel::setColours(const QColor& text, const QColor& background)

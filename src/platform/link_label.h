@@ -21,6 +21,8 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -28,6 +30,8 @@ protected:
 
 private:
     void underlineIfLink();
+    template <typename Step>
+    auto withoutFocus(Step step);
 
     Style style_;
 };
