@@ -89,6 +89,7 @@ void CloseAllForms(int exitStatus) { forms().closeAll(exitStatus); }
 
 int runSeerlex(int argc, char** argv)
 {
+    skipSessionBusSearchWhereThereIsNone();  // first: it changes the environment
     const std::jthread fonts = readFontConfigurationAhead();
     QApplication app(argc, argv);
     const std::jthread sessionBus = connectToSessionBusAhead();
