@@ -9,6 +9,22 @@
 
 namespace seerlex {
 
+namespace {
+
+// A label that takes the focus lays its text out as a whole document, for links inside rich text,
+// from the moment its text is set or it is polished; this plain line needs none, and a document
+// for each label costs the window about a millisecond as it comes up.
+template <typename Step>
+auto withoutFocus(QLabel& label, Step step)
+{
+    const Qt::FocusPolicy policy = label.focusPolicy();
+    label.setFocusPolicy(Qt::NoFocus);
+    const auto restore = qScopeGuard([&] { label.setFocusPolicy(policy); });
+    return step();
+}
+
+}  // namespace
+
 LinkLabel::LinkLabel(const QString& text, QWidget* parent, Style style) : QLabel(parent), style_(style)
 {
     setTextFormat(Qt::PlainText);
@@ -18,27 +34,15 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent, Style style) : QLabel
     underlineIfLink();
 }
 
-// A label that takes the focus lays its text out as a whole document, for links inside rich text,
-// from the moment its text is set or it is polished; this plain line needs none, and a document
-// for each label costs the window about a millisecond as it comes up.
-template <typename Step>
-auto LinkLabel::withoutFocus(Step step)
-{
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    const auto restore = qScopeGuard([&] { setFocusPolicy(policy); });
-    return step();
-}
-
 void LinkLabel::setText(const QString& text)
 {
-    withoutFocus([&] { QLabel::setText(text); });
+    withoutFocus(*this, [&] { QLabel::setText(text); });
 }
 
 bool LinkLabel::event(QEvent* event)
 {
     if (event->type() == QEvent::Polish)
-        return withoutFocus([&] { return QLabel::event(event); });
+        return withoutFocus(*this, [&] { return QLabel::event(event); });
     return QLabel::event(event);
 }
 

@@ -30,8 +30,6 @@ protected:
 
 private:
     void underlineIfLink();
-    template <typename Step>
-    auto withoutFocus(Step step);
 
     Style style_;
 };
