@@ -8,12 +8,19 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cstring>
 
 namespace seerlex {
 
 void Utf8Texts::append(QByteArrayView text)
 {
-    bytes_.append(text);
+    // A copy into the grown end: QByteArray::append takes its general insert path, about twice
+    // as slow over the 32,768 keys of a whole dictionary.
+    if (!text.isEmpty()) {
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + text.size());
+        std::memcpy(bytes_.data() + at, text.data(), size_t(text.size()));
+    }
     ends_.push_back(bytes_.size());
 }
 

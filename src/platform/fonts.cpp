@@ -13,7 +13,15 @@ QFont verdana(qreal points, bool bold)
     QFont f(QStringLiteral("Verdana"));
     f.setPointSizeF(points);
     f.setBold(bold);
-    return f;
+    return withoutShaping(f);
+}
+
+QFont withoutShaping(QFont font)
+{
+    // Kerning pairs and ligatures are all that shaping adds to Latin text in these windows, and
+    // it was the larger part of laying out their first text. Scripts that need it still get it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }
 
 namespace {

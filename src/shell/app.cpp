@@ -90,7 +90,7 @@ void CloseAllForms(int exitStatus) { forms().closeAll(exitStatus); }
 int runSeerlex(int argc, char** argv)
 {
     skipSessionBusSearchWhereThereIsNone();  // first: it changes the environment
-    const std::jthread fonts = readFontConfigurationAhead();
+    std::jthread fonts = readFontConfigurationAhead();
     QApplication app(argc, argv);
     const std::jthread sessionBus = connectToSessionBusAhead();
     QApplication::setApplicationName(QStringLiteral("seerlex"));
@@ -106,6 +106,7 @@ int runSeerlex(int argc, char** argv)
     QObject::connect(&forms(), &Forms::allUnloaded, &app, [](int status) { QCoreApplication::exit(status); });
 
     defineForms();
+    fonts.join();  // the start-up lays out the first text
     forms().get(formNames::frmStartup);
     if (forms().empty())
         return forms().exitStatus();

@@ -86,7 +86,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // The layout is drawn for an 8 pt interface font; larger defaults would overflow it.
     QFont small = font();
     small.setPointSizeF(8.25);
-    setFont(small);
+    setFont(withoutShaping(small));
     buildMenus();
     buildToolbar();
     buildPanels();

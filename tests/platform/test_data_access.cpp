@@ -168,6 +168,16 @@ private slots:
         QCOMPARE(d.rs->TextUtf8(QStringLiteral("Key"))->toByteArray(), accented.toUtf8());
         QCOMPARE(d.rs->Text(QStringLiteral("Link")), std::optional<QString>(QStringLiteral("")));  // empty text is text
         QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("NoSuchField")));
+
+        // A scan passes the same values over, and hands the others on as the same text.
+        const auto scanned = [&](const char* column) {
+            QList<QByteArray> texts;
+            d.cn->ScanText(QStringLiteral("Select %1 from psychic").arg(QLatin1String(column)),
+                           [&](QByteArrayView text) { texts << text.toByteArray(); });
+            return texts;
+        };
+        QCOMPARE(scanned("Key"), QList<QByteArray>({"42", accented.toUtf8()}));
+        QCOMPARE(scanned("Link"), QList<QByteArray>({"l1", "l2", "l3", ""}));
     }
 
     void anAppendedRowIsInTheFileAndInTheSameRecordset()

@@ -204,7 +204,8 @@ private slots:
         const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; };
         const QRect other = inside(mdi()->Label4);
         QVERIFY(count(other, [](const QColor& c) { return c == QColor(Qt::red); }) > other.width() * other.height() / 2);
-        QVERIFY(count(other, [](const QColor& c) { return c == QColor(Qt::white); }) > 0);
+        // Text in white: where a stem falls between pixels, its core is a shade short of white.
+        QVERIFY(count(other, [](const QColor& c) { return c.red() == 255 && c.green() > 240 && c.blue() > 240; }) > 0);
         QVERIFY(count(inside(mdi()->Label61), blue) > 0);
         for (const char* name : {"Label6", "Label5"})
             QCOMPARE(count(inside(mdi()->findChild<QLabel*>(QLatin1String(name))), blue), 0);
