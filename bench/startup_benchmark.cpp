@@ -107,6 +107,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_startup needs an X display; scripts/bench runs it under Xvfb.\n");
         return 2;
     }
+    // The probe finds a program's helper processes through the lists of children /proc keeps.
+    if (!QFile::exists(QStringLiteral("/proc/thread-self/children"))) {
+        std::fprintf(stderr, "bench_startup needs a kernel that lists children in /proc (CONFIG_PROC_CHILDREN).\n");
+        return 2;
+    }
     QApplication app(argc, argv);
     return bench::runFigures(
         argc, argv,

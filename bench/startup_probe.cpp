@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
-#include <map>
 #include <set>
 #include <unistd.h>
 
@@ -191,32 +190,38 @@ private:
     double longestStallMs_ = 0;
 };
 
-// The process and every process it started, found by their parents in /proc.
+// The processes a process started, as /proc lists them under each of its threads. Reading these
+// lists, rather than the parent of every process on the machine, keeps the probe's own work small
+// while the program it watches starts: the full scan took a few milliseconds of a core each time.
+std::vector<pid_t> childrenOf(pid_t parent)
+{
+    std::vector<pid_t> children;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(parent);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
+        QFile list(tasks + u'/' + task + QStringLiteral("/children"));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& child : list.readAll().split(' ')) {
+            bool number = false;
+            const pid_t pid = child.trimmed().toInt(&number);
+            if (number)
+                children.push_back(pid);
+        }
+    }
+    return children;
+}
+
+// The process and every process it started.
 std::set<pid_t> processTree(pid_t root)
 {
-    std::multimap<pid_t, pid_t> children;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // "pid (name) state ppid ...": the name may hold spaces, so read from its closing bracket.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        children.insert({pid_t(fields.value(1).toInt()), pid});
-    }
     std::set<pid_t> tree = {root};
     std::vector<pid_t> pending = {root};
     while (!pending.empty()) {
         const pid_t parent = pending.back();
         pending.pop_back();
-        const auto [first, last] = children.equal_range(parent);
-        for (auto it = first; it != last; ++it)
-            if (tree.insert(it->second).second)
-                pending.push_back(it->second);
+        for (pid_t child : childrenOf(parent))
+            if (tree.insert(child).second)
+                pending.push_back(child);
     }
     return tree;
 }
