@@ -59,7 +59,9 @@ void defineForms()
         formNames::frmMain,
         [] {
             MainWindow& mdi = mainWindow();
-            auto* pane = new DefinitionPane(mdi);
+            // Made in the main window, a pane lays its text out once, in the window's fonts; made
+            // on its own, it would first lay it out in the desktop's, then again once in place.
+            auto* pane = new DefinitionPane(mdi, &mdi);
             mdi.addPane(pane);
             followMainWindow(pane);
             return pane;
@@ -70,7 +72,7 @@ void defineForms()
         formNames::frmBrowser,
         [] {
             MainWindow& mdi = mainWindow();
-            auto* window = new WebSearchWindow(mdi);
+            auto* window = new WebSearchWindow(mdi, &mdi);
             mdi.addPane(window);
             followMainWindow(window);
             QObject::connect(window, &WebSearchWindow::homePageRequested, window, guarded([] { OpenHomePage(); }));
