@@ -3,6 +3,8 @@
 #include "file_version.h"
 #include "mod_db.h"
 
+#include "platform/worker_core.h"
+
 #include <future>
 #include <malloc.h>
 
@@ -53,7 +55,8 @@ void startReadingKeysAhead(const QString& path)
 {
     // Known before the read starts: a file replaced meanwhile no longer matches.
     const FileVersion version = FileVersion::of(path);
-    pending() = ReadAhead{path, version, std::async(std::launch::async, [path] {
+    pending() = ReadAhead{path, version, std::async(std::launch::async, [path, gui = currentCore()] {
+        keepOffCore(gui);
         Utf8Texts keys = readEveryKey(path);
         // What the read freed goes back to the system; this thread's heap would keep it.
         malloc_trim(0);

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "worker_core.h"
+
 #include <QLabel>
 #include <QTextDocument>
 #include <QVariant>
@@ -64,7 +66,10 @@ void fitLabelsToText(QWidget* root)
 std::jthread readFontConfigurationAhead()
 {
     // Qt asks fontconfig for the same configuration and finds it loaded.
-    return std::jthread([] { FcInit(); });
+    return std::jthread([gui = currentCore()] {
+        keepOffCore(gui);
+        FcInit();
+    });
 }
 
 }  // namespace seerlex

@@ -1,5 +1,7 @@
 #include "session_bus.h"
 
+#include "worker_core.h"
+
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +43,10 @@ std::jthread connectToSessionBusAhead()
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
         return {};
     // Qt keeps the connection; a later call, from any thread, gets it made.
-    return std::jthread([] { QDBusConnection::sessionBus(); });
+    return std::jthread([gui = currentCore()] {
+        keepOffCore(gui);
+        QDBusConnection::sessionBus();
+    });
 }
 
 }  // namespace seerlex
