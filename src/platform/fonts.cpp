@@ -20,8 +20,9 @@ QFont verdana(qreal points, bool bold)
 
 QFont withoutShaping(QFont font)
 {
-    // Kerning pairs and ligatures are all that shaping adds to Latin text in these windows, and
-    // it was the larger part of laying out their first text. Scripts that need it still get it.
+    // Kerning pairs and ligatures are all that shaping adds to Latin text in these windows,
+    // and it was about half the cost of laying out their first text. Scripts that need shaping
+    // still get it.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
