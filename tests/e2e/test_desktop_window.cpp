@@ -82,9 +82,14 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        // The window manager is there once it names itself on the root window. One that ran
+        // before on the display (the run before this one) leaves its name there when it ends: a
+        // window mapped on the strength of it could come while this one is still starting up.
+        QCOMPARE(QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"),
+                                                             QStringLiteral("_NET_SUPPORTING_WM_CHECK")}),
+                 0);
         windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         QVERIFY(windowManager.waitForStarted());
-        // The window manager is there once it names itself on the root window.
         QVERIFY(QTest::qWaitFor([] {
             QProcess xprop;
             xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
