@@ -59,9 +59,7 @@ void defineForms()
         formNames::frmMain,
         [] {
             MainWindow& mdi = mainWindow();
-            // Made in the main window, a pane lays its text out once, in the window's fonts; made
-            // on its own, it would first lay it out in the desktop's, then again once in place.
-            auto* pane = new DefinitionPane(mdi, &mdi);
+            auto* pane = new DefinitionPane(mdi);
             mdi.addPane(pane);
             followMainWindow(pane);
             return pane;
@@ -72,7 +70,7 @@ void defineForms()
         formNames::frmBrowser,
         [] {
             MainWindow& mdi = mainWindow();
-            auto* window = new WebSearchWindow(mdi, &mdi);
+            auto* window = new WebSearchWindow(mdi);
             mdi.addPane(window);
             followMainWindow(window);
             QObject::connect(window, &WebSearchWindow::homePageRequested, window, guarded([] { OpenHomePage(); }));
