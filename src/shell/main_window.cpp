@@ -327,10 +327,24 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    // The window manager frames the window after it shows, and the resize rules count from the
-    // outer size; the client area keeps its size, so no resize tells of it. The frame is known
-    // by the time the window manager activates the window.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && frameGeometry().size() != laidOutFor_)
+    // The window manager frames the window after it shows; the frame is known by the time it
+    // activates the window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        followNewFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A frame the window manager changes later (a maximise that drops the borders) moves the
+    // window inside it: Qt reads the new frame then, with no resize.
+    followNewFrame();
+}
+
+void MainWindow::followNewFrame()
+{
+    // The resize rules count from the outer size, which a new frame changes with no resize.
+    if (isVisible() && frameGeometry().size() != laidOutFor_)
         followOuterSize();
 }
 

@@ -80,12 +80,15 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The panel between the top and bottom panels gets the height the docking gives it.
     void redock();
     // The resize rules, the find box and the panes, for the window's present outer size.
     void followOuterSize();
+    // The same, where the outer size changed since they last ran: a new frame tells of no resize.
+    void followNewFrame();
     void buildMenus();
     void buildToolbar();
     void buildPanels();

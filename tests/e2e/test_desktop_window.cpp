@@ -152,6 +152,38 @@ private slots:
         QCOMPARE(panel->lstKeys->height(), list);
     }
 
+    // A window manager that draws a new frame later (as openbox may after a maximise) changes
+    // the outer size with no resize; the window moves inside the new frame. The resize rules and
+    // the panes follow it all the same.
+    void aNewFrameIsFollowed()
+    {
+        test::FakeServices fakes;
+        open();
+        // A window that fills the screen (as with the larger fonts) would not move.
+        resizeClientTo(available().height() / 2);
+        const QWidget* pane = forms().find(QStringLiteral("frmMain"))->parentWidget();
+        const auto fitted = [&] { return toPixels(outerWidthTwips(mdi()) - widthTwips(mdi()->search()) - 250); };
+        QTRY_COMPARE_WITH_TIMEOUT(pane->width(), fitted(), kPatience);
+        const int before = pane->width();
+        const int framed = mdi()->frameGeometry().width();
+        // Left, right, top, bottom, in the screen's pixels: wider than openbox's own frame.
+        QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
+                                   {QStringLiteral("-id"), QString::number(mdi()->winId()), QStringLiteral("-f"),
+                                    QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("32c"), QStringLiteral("-set"),
+                                    QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("20,20,40,20")}),
+                 0);
+        // The move comes from outside, as the window manager's does.
+        const QSize size = mdi()->size();
+        const QPoint to = mdi()->pos() + QPoint(10, 10);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(mdi()->winId()),
+                                                               QString::number(to.x()), QString::number(to.y())}),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mdi()->frameGeometry().width() > framed, kPatience);
+        QCOMPARE(mdi()->size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->width(), fitted(), kPatience);
+        QVERIFY(pane->width() > before);
+    }
+
     // The search panel's texts and the co-branding link, in whatever font the desktop gives, fit
     // the controls that show them: the layout grows with the text.
     void theTextsFitTheirControls()
