@@ -16,11 +16,26 @@ public:
     void SetText(const QString& text)
     {
         text_ = text;
-        setPlainText(text);
+        // Laying the text out is most of what setting it costs, and a box kept hidden (a store
+        // for a document) never shows it.
+        laidOut_ = isVisible();
+        if (laidOut_)
+            setPlainText(text);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!laidOut_) {
+            setPlainText(text_);
+            laidOut_ = true;
+        }
+        QPlainTextEdit::showEvent(event);
     }
 
 private:
     QString text_;
+    bool laidOut_ = true;
 };
 
 }  // namespace seerlex
