@@ -55,13 +55,12 @@ void startReadingKeysAhead(const QString& path)
 {
     // Known before the read starts: a file replaced meanwhile no longer matches.
     const FileVersion version = FileVersion::of(path);
-    pending() = ReadAhead{path, version, std::async(std::launch::async, [path, gui = currentCore()] {
-        keepOffCore(gui);
+    pending() = ReadAhead{path, version, std::async(std::launch::async, offThisCore([path] {
         Utf8Texts keys = readEveryKey(path);
         // What the read freed goes back to the system; this thread's heap would keep it.
         malloc_trim(0);
         return keys;
-    })};
+    }))};
 }
 
 std::optional<Utf8Texts> takeKeysReadAhead(const QString& path)

@@ -67,10 +67,7 @@ void fitLabelsToText(QWidget* root)
 std::jthread readFontConfigurationAhead()
 {
     // Qt asks fontconfig for the same configuration and finds it loaded.
-    return std::jthread([gui = currentCore()] {
-        keepOffCore(gui);
-        FcInit();
-    });
+    return std::jthread(offThisCore([] { FcInit(); }));
 }
 
 }  // namespace seerlex

@@ -43,10 +43,7 @@ std::jthread connectToSessionBusAhead()
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
         return {};
     // Qt keeps the connection; a later call, from any thread, gets it made.
-    return std::jthread([gui = currentCore()] {
-        keepOffCore(gui);
-        QDBusConnection::sessionBus();
-    });
+    return std::jthread(offThisCore([] { QDBusConnection::sessionBus(); }));
 }
 
 }  // namespace seerlex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace seerlex {
 
 // The start-up's workers (fontconfig's configuration, the session bus, the keys' read) keep off
@@ -14,5 +16,16 @@ int currentCore();
 // The calling thread runs on every core it may use but `core` (a currentCore() of the thread
 // that started it). Where that would leave it none, or `core` is not known, nothing changes.
 void keepOffCore(int core);
+
+// `work` made into a worker's body that keeps off the core of the thread calling this: the one
+// that starts the worker.
+template <typename Work>
+auto offThisCore(Work work)
+{
+    return [core = currentCore(), work = std::move(work)]() mutable {
+        keepOffCore(core);
+        return work();
+    };
+}
 
 }  // namespace seerlex
