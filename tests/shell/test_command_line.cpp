@@ -24,6 +24,7 @@ private slots:
                                                     << "unknown option '-x'";
         QTest::newRow("a stray argument") << QStringList{"psychic.dll"} << 2 << ""
                                           << "unexpected argument 'psychic.dll'";
+        QTest::newRow("no display to open") << QStringList{} << 1 << "" << "seerlex: no display to open the window on";
         QTest::newRow("a flag of Qt's given a value") << QStringList{"--reverse=yes"} << 2 << ""
                                                       << "unknown option '--reverse=yes'";
     }
@@ -36,7 +37,7 @@ private slots:
         QFETCH(QString, err);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(QString::fromLatin1(name));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(SEERLEX_PROGRAM), args);
