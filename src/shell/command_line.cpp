@@ -51,11 +51,11 @@ bool unset(const char* name)
 
 // Qt picks the X11 platform unless told otherwise (an option, the environment, a Wayland session),
 // and without a display to connect to it aborts, advising a reinstall.
-bool noDisplayToOpen(bool platformChosen)
+bool noDisplayToOpen(bool givenAsOption)
 {
     const char* session = std::getenv("XDG_SESSION_TYPE");
     const bool wayland = session && std::string_view(session) == "wayland";
-    return !platformChosen && !wayland && unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+    return !givenAsOption && !wayland && unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
             return 0;
         }
     }
-    bool platformChosen = false;
+    bool platformOrDisplayGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--webEngineArgs")
@@ -83,7 +83,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
         const bool option = arg.size() > 1 && arg[0] == '-';
         const std::string_view name = option ? optionName(arg) : std::string_view();
         if (option && among(name, kQtOptionsWithValue)) {
-            platformChosen = platformChosen || name == "platform";
+            platformOrDisplayGiven = platformOrDisplayGiven || name == "platform" || name == "display";
             if (arg.find('=') == std::string_view::npos)
                 ++i;
             continue;
@@ -95,7 +95,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
         std::fputs(kUsage, stderr);
         return kUsageError;
     }
-    if (noDisplayToOpen(platformChosen)) {
+    if (noDisplayToOpen(platformOrDisplayGiven)) {
         std::fputs("seerlex: no display to open the window on: DISPLAY is not set\n", stderr);
         return kNoDisplay;
     }
