@@ -24,10 +24,27 @@
 #include <QMdiArea>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace seerlex {
 
 namespace {
 MainWindow& mainWindow() { return forms().form<MainWindow>(formNames::MDI); }
+
+QtMessageHandler qtMessages = nullptr;
+
+// While the application object connects to the display, the one fatal error Qt can raise is that
+// it reached none. Qt would abort, advising a reinstall; its warnings before say what failed.
+void endWhereNoDisplayIsReached(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        qtMessages(type, context, message);
+        return;
+    }
+    std::fputs("seerlex: no display to open the window on\n", stderr);
+    std::_Exit(1);
+}
 
 // A pane is fitted to the main window whenever the main window's size changes, not only its own.
 void followMainWindow(WebPane* pane)
@@ -91,7 +108,9 @@ int runSeerlex(int argc, char** argv)
 {
     skipSessionBusSearchWhereThereIsNone();  // first: it changes the environment
     std::jthread fonts = readFontConfigurationAhead();
+    qtMessages = qInstallMessageHandler(endWhereNoDisplayIsReached);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     const std::jthread sessionBus = connectToSessionBusAhead();
     QApplication::setApplicationName(QStringLiteral("seerlex"));
     deferStandardIcons();

@@ -1,8 +1,7 @@
 #include "command_line.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <string_view>
 
 namespace seerlex {
@@ -10,7 +9,6 @@ namespace seerlex {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr int kNoDisplay = 1;
 
 constexpr const char* kUsage =
     "Usage: seerlex [OPTION]...\n"
@@ -43,21 +41,6 @@ bool among(std::string_view name, const std::string_view (&names)[N])
     return std::ranges::find(names, name) != std::end(names);
 }
 
-bool unset(const char* name)
-{
-    const char* value = std::getenv(name);
-    return !value || !*value;
-}
-
-// Qt picks the X11 platform unless told otherwise (an option, the environment, a Wayland session),
-// and without a display to connect to it aborts, advising a reinstall.
-bool noDisplayToOpen(bool givenAsOption)
-{
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    const bool wayland = session && std::string_view(session) == "wayland";
-    return !givenAsOption && !wayland && unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
-}
-
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv)
@@ -75,7 +58,6 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
             return 0;
         }
     }
-    bool platformOrDisplayGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--webEngineArgs")
@@ -83,7 +65,6 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
         const bool option = arg.size() > 1 && arg[0] == '-';
         const std::string_view name = option ? optionName(arg) : std::string_view();
         if (option && among(name, kQtOptionsWithValue)) {
-            platformOrDisplayGiven = platformOrDisplayGiven || name == "platform" || name == "display";
             if (arg.find('=') == std::string_view::npos)
                 ++i;
             continue;
@@ -94,10 +75,6 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
                      argv[i]);
         std::fputs(kUsage, stderr);
         return kUsageError;
-    }
-    if (noDisplayToOpen(platformOrDisplayGiven)) {
-        std::fputs("seerlex: no display to open the window on: DISPLAY is not set\n", stderr);
-        return kNoDisplay;
     }
     return std::nullopt;
 }

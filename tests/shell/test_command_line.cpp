@@ -24,7 +24,6 @@ private slots:
                                                     << "unknown option '-x'";
         QTest::newRow("a stray argument") << QStringList{"psychic.dll"} << 2 << ""
                                           << "unexpected argument 'psychic.dll'";
-        QTest::newRow("no display to open") << QStringList{} << 1 << "" << "seerlex: no display to open the window on";
         QTest::newRow("a flag of Qt's given a value") << QStringList{"--reverse=yes"} << 2 << ""
                                                       << "unknown option '--reverse=yes'";
     }
@@ -37,7 +36,7 @@ private slots:
         QFETCH(QString, err);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(SEERLEX_PROGRAM), args);
@@ -48,6 +47,35 @@ private slots:
         QCOMPARE(p.exitCode(), status);
         QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+
+    // Qt aborts a program that reaches no display; this one says so and ends as a failure.
+    void noDisplayReached_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("none named") << QString();
+        QTest::newRow("one that is not there") << QStringLiteral(":12345");
+    }
+    void noDisplayReached()
+    {
+        QFETCH(QString, display);
+        QTemporaryDir home;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+            env.insert(QString::fromLatin1(name), home.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(SEERLEX_PROGRAM), {});
+        QVERIFY(p.waitForFinished(30000));
+        const QString stdErr = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(stdErr.endsWith(QLatin1String("seerlex: no display to open the window on\n")), qPrintable(stdErr));
+        QVERIFY2(!stdErr.contains(QLatin1String("Reinstalling")), qPrintable(stdErr));
     }
 };
 
