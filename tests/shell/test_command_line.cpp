@@ -2,6 +2,19 @@
 #include <QProcess>
 #include <QtTest>
 
+namespace {
+
+// This machine's environment with no display and no platform named.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+}  // namespace
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 
@@ -35,10 +48,7 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(withoutDisplay());
         p.start(QStringLiteral(SEERLEX_PROGRAM), args);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -61,9 +71,7 @@ private slots:
         QFETCH(QString, display);
         QTemporaryDir home;
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-            env.remove(QString::fromLatin1(name));
+        QProcessEnvironment env = withoutDisplay();
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
