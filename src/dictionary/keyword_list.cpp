@@ -168,6 +168,15 @@ void KeywordList::changeEvent(QEvent* event)
         fitRowsToFont();
 }
 
+void KeywordList::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex before = currentIndex();
+    QTableView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (now != before && now.isValid() && selectionModel()->isSelected(now))
+        emit chosenWithKeys();
+}
+
 QModelIndex KeywordList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // Home and End go to the first and the last item, as in any list, not along a row.

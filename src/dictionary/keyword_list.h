@@ -51,8 +51,13 @@ public:
     int columnWidthTwips() const;
     void setColumnWidthTwips(int twips);
 
+signals:
+    // The keyboard moved the selection to another item: a keyboard user's click.
+    void chosenWithKeys();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:

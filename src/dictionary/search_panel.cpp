@@ -99,6 +99,9 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
 
     connect(txtKey, &QLineEdit::textChanged, this, guarded([this](const QString&) { txtKey_Change(); }));
     connect(lstKeys, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex&) { lstKeys_Click(); }));
+    // Going to an item with the arrow keys (or its first letters) chooses it as a click does, so
+    // that Display and the searches work on it.
+    connect(lstKeys, &KeywordList::chosenWithKeys, this, guarded([this] { lstKeys_Click(); }));
     // Activation is a double-click, or Enter on the list for keyboard users. The keyboard can
     // leave the item with the focus unselected: it is selected first, as a click would.
     connect(lstKeys, &QAbstractItemView::activated, this, guarded([this](const QModelIndex& item) {

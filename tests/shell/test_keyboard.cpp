@@ -139,29 +139,47 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("row");  // where the focus lands, from the middle item
-        QTest::newRow("Down") << int(Qt::Key_Down) << 2;
-        QTest::newRow("Up") << int(Qt::Key_Up) << 0;
-        QTest::newRow("Home") << int(Qt::Key_Home) << 0;
-        QTest::newRow("End") << int(Qt::Key_End) << 2;
-        QTest::newRow("Right") << int(Qt::Key_Right) << 1;
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << -1;
+        QTest::addColumn<QString>("box");  // an item gone to is chosen, as a click chooses it
+        QTest::newRow("Down") << int(Qt::Key_Down) << 2 << "Tarot";
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0 << "Aura";
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << "Aura";
+        QTest::newRow("End") << int(Qt::Key_End) << 2 << "Tarot";
+        QTest::newRow("first letter") << int(Qt::Key_T) << 2 << "Tarot";
+        QTest::newRow("Right") << int(Qt::Key_Right) << 1 << "";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << -1 << "";
     }
     void theListsKeysGoFromItemToItemAndTabLeavesIt()
     {
         QFETCH(int, key);
         QFETCH(int, row);
+        QFETCH(QString, box);
         KeywordList* list = app->panel()->lstKeys;
         list->setFocus();
         list->setCurrentIndex(list->model()->index(1, 0));
 
         QTest::keyClick(list, Qt::Key(key));
 
+        QCOMPARE(app->panel()->txtKey->text(), box);
         if (row < 0) {
             QVERIFY(QApplication::focusWidget() != list);
             return;
         }
         QCOMPARE(list->currentIndex().row(), row);
         QCOMPARE(QApplication::focusWidget(), list);
+    }
+
+    // Chosen with the keyboard alone, an item is what Display opens.
+    void displayOpensTheItemGoneToWithTheArrowKeys()
+    {
+        KeywordList* list = app->panel()->lstKeys;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+
+        QTest::keyClick(list, Qt::Key_D, Qt::AltModifier);
+
+        QCOMPARE(app->navigations(), QStringList{"http://127.0.0.1/Tarot"});
     }
 
     // One Tab order for the whole window, both ways: the pane is a stop on the way round, not
