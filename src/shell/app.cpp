@@ -6,7 +6,7 @@
 #include "program_icon_pixels.h"
 #include "startup.h"
 
-#include "platform/deferred_standard_icons.h"
+#include "platform/program_style.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/handlers.h"
@@ -113,7 +113,7 @@ int runSeerlex(int argc, char** argv)
     qInstallMessageHandler(qtMessages);
     const std::jthread sessionBus = connectToSessionBusAhead();
     QApplication::setApplicationName(QStringLiteral("seerlex"));
-    deferStandardIcons();
+    useProgramStyle();
     QApplication::setWindowIcon(programIcon());
     // Wayland desktops find the icon through the desktop entry of this name (the AppStream id).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.seerlex.Seerlex"));

@@ -1,5 +1,6 @@
 // The keyboard on the main window: the shared access key, keyboard activation of the list, the
 // page keys and the find box, on real widgets with fake web views.
+#include "platform/program_style.h"
 #include "shell/find_bar.h"
 #include "support/main_window_fixture.h"
 
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 using namespace seerlex;
@@ -25,7 +27,11 @@ class TestKeyboard : public QObject {
     QWidget* control(const QString& name) { return mdi()->findChild<QWidget*>(name); }
 
 private slots:
-    void initTestCase() { defineForms(); }
+    void initTestCase()
+    {
+        useProgramStyle();
+        defineForms();
+    }
     void init()
     {
         app = std::make_unique<MainWindowFixture>(entriesFor(kKeys));
@@ -330,6 +336,15 @@ private slots:
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(mdi()->mnuHelp));
         QTest::keyClick(mdi()->mnuHelp, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        // The menu bar keeps the keyboard, on Help, and shows it: typed letters now open menus.
+        QMenuBar* bar = mdi()->menuBar();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
+        const QRect help = bar->actionGeometry(mdi()->mnuHelp->menuAction());
+        const QImage marked = bar->grab(help).toImage();
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(app->panel()->txtKey));
+        QVERIFY(bar->grab(help).toImage() != marked);
     }
 
     void ctrlFFindsInThePage()

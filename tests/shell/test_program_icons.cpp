@@ -1,7 +1,7 @@
 // The program's icons come without reading image files at start-up: its own from pixels made at
 // build time, Qt's standard ones only when first drawn. Reading any image file would load every
 // image format plugin.
-#include "platform/deferred_standard_icons.h"
+#include "platform/program_style.h"
 #include "shell/app.h"
 
 #include <QFile>
@@ -32,7 +32,7 @@ private slots:
     // Checked first: anything after may load the plugins.
     void aMainWindowIsMadeWithoutLoadingImagePlugins()
     {
-        deferStandardIcons();
+        useProgramStyle();
         QApplication::setWindowIcon(programIcon());
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("&File"));

@@ -1,7 +1,8 @@
-#include "deferred_standard_icons.h"
+#include "program_style.h"
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -76,7 +77,7 @@ private:
     std::optional<QIcon> icon_;
 };
 
-class DeferringStyle : public QProxyStyle {
+class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -84,15 +85,32 @@ public:
     {
         return QIcon(new DeferredIcon(baseStyle(), which, option, widget));
     }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        // The menu bar holds the keyboard only while it is in keyboard mode; its current title
+        // is then the one Enter or Down opens.
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken)
+            && qobject_cast<const QMenuBar*>(widget) && widget->hasFocus()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem marked = *item;
+                marked.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &marked, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
 };
 
 }  // namespace
 
-void deferStandardIcons()
+void useProgramStyle()
 {
     // The same style the application would use (the desktop's, or the one asked for with
     // -style), made anew behind the proxy; the application deletes the one it replaces.
-    QApplication::setStyle(new DeferringStyle(QApplication::style()->name()));
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
 }  // namespace seerlex
