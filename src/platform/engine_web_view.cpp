@@ -159,6 +159,8 @@ void EngineWebView::FindText(const QString& text, bool backward)
         engine_->findText(text, backward);
 }
 
+bool EngineWebView::Busy() const { return !waiting_.empty() || (engine_ && engine_->busy()); }
+
 bool EngineWebView::HasDocument() const { return engine_ && engine_->hasDocument(); }
 
 void EngineWebView::SetBodyHTML(const QString& html)

@@ -35,6 +35,7 @@ public:
     void SetZoomFactor(qreal factor) override;
     void FindText(const QString& text, bool backward) override;
 
+    bool Busy() const override;
     bool HasDocument() const override;
     void SetBodyHTML(const QString& html) override;
     void SetElementValue(const QString& name, const QString& value) override;

@@ -39,6 +39,8 @@ public:
     // text clears the marks.
     virtual void FindText(const QString& text, bool backward) = 0;
 
+    // Whether a page is loading, or waits for the view to be ready to load it.
+    virtual bool Busy() const = 0;
     // Whether the view holds a document to work on; a new view holds none until a page loads.
     virtual bool HasDocument() const = 0;
     // Sets the innerHTML of the document's body.

@@ -5,9 +5,11 @@
 
 #include "dictionary/search_panel.h"
 #include "platform/handlers.h"
+#include "platform/web_view.h"
 #include "web/navigation_toolbar.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +31,32 @@ void onKeys(MainWindow* mdi, const QList<QKeySequence>& keys, std::function<void
         QObject::connect(shortcut, &QShortcut::activated, mdi, guarded(command));
     }
 }
+
+// Esc is the toolbar's Stop while a page loads. Otherwise, with the keyboard in a page, Esc is the
+// page's own: its dialogs, menus and viewers close with it.
+class EscGoesToIdlePages : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        for (auto* w = qobject_cast<QWidget*>(watched); w; w = w->parentWidget()) {
+            if (const auto* view = qobject_cast<WebView*>(w)) {
+                if (view->Busy())
+                    return false;
+                event->accept();  // the page gets the key, not the shortcut
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 void setUpToolbarKeys(QToolBar* TB)
 {
@@ -69,6 +97,7 @@ void setUpKeyboard(MainWindow* mdi)
     });
 
     setUpToolbarKeys(mdi->TB);
+    qApp->installEventFilter(new EscGoesToIdlePages(mdi));
     mdi->mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     onKeys(mdi, {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)}, [panel] {

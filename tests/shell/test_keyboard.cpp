@@ -17,6 +17,19 @@ using namespace seerlex::test;
 
 namespace {
 const QStringList kKeys = {"Aura", "Aura Reading", "Tarot"};
+
+// Counts the key presses a widget is given.
+class KeysSeen : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
 }  // namespace
 
 class TestKeyboard : public QObject {
@@ -255,6 +268,29 @@ private slots:
         app->panel()->txtKey->setFocus();
         QTest::keyClick(app->panel()->txtKey, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(app->definitionView()->calls, calls);
+    }
+
+    // With the keyboard in the page, Esc stops a load, and is otherwise the page's own key.
+    void escInThePageStopsOnlyALoad_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("loading") << true;
+        QTest::newRow("loaded") << false;
+    }
+    void escInThePageStopsOnlyALoad()
+    {
+        QFETCH(bool, busy);
+        FakeWebView* page = app->definitionView();
+        page->busy = busy;
+        page->setFocusPolicy(Qt::StrongFocus);  // the fake view takes the focus as the real one does
+        page->setFocus();
+        KeysSeen seen;
+        page->installEventFilter(&seen);
+
+        QTest::keyClick(page, Qt::Key_Escape);
+
+        QCOMPARE(page->calls, busy ? QStringList{"Stop"} : QStringList{});
+        QCOMPARE(seen.presses, busy ? 0 : 1);
     }
 
     void zoomGoesByStepsAndBack()

@@ -29,6 +29,7 @@ public:
     void SetZoomFactor(qreal factor) override;
     void FindText(const QString& text, bool backward) override;
 
+    bool Busy() const override { return busy; }
     bool HasDocument() const override { return hasDocument; }
     void SetBodyHTML(const QString& html) override;
     void SetElementValue(const QString& name, const QString& value) override;
@@ -38,6 +39,7 @@ public:
     QString LocationURL() const override { return location; }
 
     QStringList calls;
+    bool busy = false;
     bool hasDocument = false;
     qreal zoom = 1.0;
     QString location;

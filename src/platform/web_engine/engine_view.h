@@ -45,6 +45,8 @@ public:
     // An empty text clears the marks of the last search.
     virtual void findText(const QString& text, bool backward) = 0;
 
+    // Whether a page is loading.
+    virtual bool busy() const = 0;
     virtual bool hasDocument() const = 0;
     virtual void setBodyHTML(const QString& html) = 0;
     // The first element in the body whose name matches without regard to letter case.

@@ -176,6 +176,7 @@ public:
         view_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
     }
 
+    bool busy() const override { return view_->page()->isLoading(); }
     bool hasDocument() const override { return hasDocument_; }
 
     void setBodyHTML(const QString& html) override
