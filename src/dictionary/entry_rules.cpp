@@ -58,6 +58,10 @@ QString entryProblem(QByteArrayView key, QByteArrayView link)
     const auto keyText = utf8Text(key);
     if (!keyText)
         return QStringLiteral("its Key is not valid UTF-8 text");
+    // Decoding drops a byte order mark at the start, as storing the text does: a Key of that
+    // mark alone would be stored empty.
+    if (keyText->isEmpty())
+        return QStringLiteral("its Key is empty");
     if (const QString unfit = unfitCharacter(*keyText); !unfit.isEmpty())
         return QStringLiteral("its Key holds ") + unfit;
     // The search and the display take the box's text without its spaces at either end: such a
@@ -72,6 +76,8 @@ QString entryProblem(QByteArrayView key, QByteArrayView link)
     const auto linkText = utf8Text(link);
     if (!linkText)
         return QStringLiteral("its Link is not valid UTF-8 text");
+    if (linkText->isEmpty())
+        return QStringLiteral("its Link is empty");
     if (const QString unfit = unfitCharacter(*linkText); !unfit.isEmpty())
         return QStringLiteral("its Link holds ") + unfit;
     if (!isWebLink(*linkText))

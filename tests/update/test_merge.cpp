@@ -319,6 +319,8 @@ private slots:
             return database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
                              QStringLiteral("INSERT INTO psychic VALUES %1").arg(QLatin1String(values))});
         };
+        QTest::newRow("key of a byte order mark alone") << table("('astro', CAST(x'efbbbf' AS TEXT), 'https://u.example/b')")
+                                                       << record(1, "its Key is empty");
         QTest::newRow("key not UTF-8") << table("('astro', CAST(x'41ff42' AS TEXT), 'https://u.example/k')")
                                        << record(1, "its Key is not valid UTF-8 text");
         // Two Links that would both read as "https://u.example/?" once their bad bytes were replaced.
