@@ -16,6 +16,10 @@ constexpr int kMaxValueBytes = 64 * 1024;
 // More columns than any table of ours has, far fewer than SQLite's own bound: a file's columns
 // take no room in it when empty, but each is a cell of every row read.
 constexpr int kMaxColumns = 64;
+// Our own statements take no LIKE or GLOB pattern; one in a file's schema (a generated column, a
+// view), matched against long values, costs time that grows with the product of the lengths, and
+// SQLite allows 50,000 characters.
+constexpr int kMaxPatternCharacters = 256;
 // The longest that opening and checking such a file may take, and reading what it holds.
 constexpr std::chrono::seconds kMaxWork{10};
 
@@ -27,11 +31,14 @@ void guardUntrusted(sqlite3* db, std::chrono::steady_clock::time_point& workUnti
         throw Error(QStringLiteral("The database cannot be opened in defensive mode"));
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
     sqlite3_limit(db, SQLITE_LIMIT_COLUMN, kMaxColumns);
-    // SQLite asks every few thousand steps of its engine whether to go on; past the time
-    // allowed, what runs is interrupted with an error.
+    sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kMaxPatternCharacters);
+    // SQLite asks every few hundred steps of its engine whether to go on; past the time allowed,
+    // what runs is interrupted with an error. One step of a file's own expressions (a function of
+    // values of 64 KiB) can take a second or more: the question comes often enough that such
+    // steps do not run for long past the limit.
     workUntil = std::chrono::steady_clock::now() + kMaxWork;
     sqlite3_progress_handler(
-        db, 4096,
+        db, 256,
         [](void* until) {
             return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(until) ? 1 : 0;
         },

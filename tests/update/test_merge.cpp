@@ -303,6 +303,12 @@ private slots:
                          "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000) "
                          "INSERT INTO psychic (n) SELECT x FROM c"})
             << refused("The update file is refused: what it holds takes more memory than allowed");
+        // Matched against long values, a long pattern took seconds a row: the limit came hours late.
+        QTest::newRow("a pattern longer than any of ours")
+            << database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
+                         "INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')",
+                         "ALTER TABLE psychic ADD COLUMN x AS (glob(printf('%.*c', 1000, 'a'), Key)) VIRTUAL"})
+            << kNothingToUpdate;
         QTest::newRow("a value too long to be read")
             << database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
                          "INSERT INTO psychic VALUES ('astro', printf('%.100000c', 'x'), 'https://u.example/x')"})
