@@ -21,6 +21,8 @@ void throwLastError(sqlite3* db)
         throw ReadLimitReached(QStringLiteral("reading it took longer than allowed"));
     if (code == SQLITE_TOOBIG)
         throw ReadLimitReached(QStringLiteral("it holds a value longer than allowed"));
+    if (code == SQLITE_NOMEM)
+        throw ReadLimitReached(QStringLiteral("what it holds takes more memory than allowed"));
     throw Error(lastError(db));
 }
 

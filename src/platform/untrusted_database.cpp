@@ -20,6 +20,11 @@ constexpr int kMaxColumns = 64;
 // view), matched against long values, costs time that grows with the product of the lengths, and
 // SQLite allows 50,000 characters.
 constexpr int kMaxPatternCharacters = 256;
+// SQLite's own memory, for the whole program once a file from outside is opened: such a file's
+// schema is parsed whole before anything can look at it, and one of 92 MB of views took 2.5 GB.
+// The program's own use is a few MiB: merging the largest update there may be into the largest
+// dictionary took 2.1 MiB at the most.
+constexpr sqlite3_int64 kMaxSqliteHeapBytes = 64LL * 1024 * 1024;
 // The longest that opening and checking such a file may take, and reading what it holds.
 constexpr std::chrono::seconds kMaxWork{10};
 
@@ -29,6 +34,7 @@ void guardUntrusted(sqlite3* db, std::chrono::steady_clock::time_point& workUnti
 {
     if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
         throw Error(QStringLiteral("The database cannot be opened in defensive mode"));
+    sqlite3_hard_heap_limit64(kMaxSqliteHeapBytes);
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
     sqlite3_limit(db, SQLITE_LIMIT_COLUMN, kMaxColumns);
     sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kMaxPatternCharacters);

@@ -309,6 +309,16 @@ private slots:
                          "INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')",
                          "ALTER TABLE psychic ADD COLUMN x AS (glob(printf('%.*c', 1000, 'a'), Key)) VIRTUAL"})
             << kNothingToUpdate;
+        // Written straight into the schema, so that making the file parses none of it.
+        QTest::newRow("a schema that takes more memory than allowed to parse")
+            << database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
+                         "INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')",
+                         "PRAGMA writable_schema = ON",
+                         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 250) "
+                         "INSERT INTO sqlite_schema SELECT 'view', 'v' || x, 'v' || x, 0, 'CREATE VIEW v' || x "
+                         "|| ' AS SELECT 1 WHERE 1 IN (' || substr(replace(hex(zeroblob(30000)), '00', '1,'), 1, 59999) "
+                         "|| ')' FROM c"})
+            << refused("The update file is refused: what it holds takes more memory than allowed");
         QTest::newRow("a value too long to be read")
             << database({"CREATE TABLE psychic (Names TEXT, Key TEXT, Link TEXT)",
                          "INSERT INTO psychic VALUES ('astro', printf('%.100000c', 'x'), 'https://u.example/x')"})
