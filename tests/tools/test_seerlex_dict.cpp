@@ -270,6 +270,27 @@ private slots:
         QVERIFY(dumped.out.isEmpty());
     }
 
+    // The search reads a file itself where it can; a view that makes rows without end goes to the
+    // commands, which refuse it, in either mode.
+    void searchRefusesAnEndlessView_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("exact") << QStringList{QStringLiteral("search"), QStringLiteral("aura")};
+        QTest::newRow("wildcard") << QStringList{QStringLiteral("search"), QStringLiteral("--wildcard"), QStringLiteral("k")};
+    }
+    void searchRefusesAnEndlessView()
+    {
+        QFETCH(QStringList, args);
+        const QString view = databaseWith(QStringLiteral("view.dll"),
+            {QStringLiteral("CREATE VIEW psychic AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                            "SELECT 'astro' AS Names, 'k' || x AS Key, 'https://l/' || x AS Link FROM c")});
+
+        const Result searched = run(args << view);
+
+        QCOMPARE(searched.status, 1);
+        QVERIFY2(searched.err.contains(u"psychic table is a view"), qPrintable(searched.err));
+    }
+
     // The keys the Search button lists, through the tool; the dictionary holds the awkward keys.
     void searchListsWhatTheSearchButtonLists_data()
     {

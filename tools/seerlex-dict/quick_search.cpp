@@ -82,6 +82,19 @@ void keyPasses(sqlite3_context* context, int, sqlite3_value** arguments)
 using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+// Whether the psychic table holds its rows: a view could make rows without end, and the commands
+// refuse it, saying so.
+bool storesItsRows(sqlite3* db)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = 'psychic' COLLATE NOCASE",
+                           -1, &prepared, nullptr)
+        != SQLITE_OK)
+        return false;
+    const Statement statement(prepared, sqlite3_finalize);
+    return sqlite3_step(statement.get()) == SQLITE_ROW && firstColumnOf(statement.get()) == "table";
+}
+
 }  // namespace
 
 // The file is opened and read as the search command opens and reads it.
@@ -102,7 +115,8 @@ std::optional<std::string> quickSearch(int argc, char** argv)
         return std::nullopt;
     sqlite3_busy_timeout(db.get(), 2000);
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_exec(db.get(), "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr) != SQLITE_OK
+    if (!storesItsRows(db.get())
+        || sqlite3_exec(db.get(), "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function_v2(db.get(), "key_passes", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                                       &*search, keyPasses, nullptr, nullptr, nullptr)
             != SQLITE_OK
