@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "sqlite_calls.h"
+#include "sqlite_limits.h"
 #include "untrusted_database.h"
 #include "vector_registers.h"
 
@@ -125,6 +126,9 @@ void Connection::Open(const QString& path, Trust trust)
     if (trust == Trust::Untrusted) {
         guardUntrusted(db, state->workUntil);
         state->maxReadBytes = kMaxUntrustedReadBytes;
+    } else if (trust == Trust::Looked) {
+        // Only looked at, a file may be any the user names to the tool, an update file among them.
+        limitWork(db, state->workUntil);
     }
     state_ = std::move(state);
 }

@@ -10,10 +10,9 @@ namespace seerlex {
 
 // SQLite's defences for a database file that comes from outside, applied to a connection that
 // was just opened read-only: defensive mode, no trust in the file's schema (views and triggers
-// may call only harmless functions), cell sizes checked as pages are read, and a quick check of
-// the whole file before anything reads it. Its values are bounded in length, and the work done on
-// it in time: past `workUntil` (set here, kept by the caller as long as the connection) every
-// statement fails. Throws Error when the file fails the check or a defence cannot be set.
+// may call only harmless functions), cell sizes checked as pages are read, the bounds of
+// limitWork (sqlite_limits.h), and a quick check of the whole file before anything reads it.
+// Throws Error when the file fails the check or a defence cannot be set.
 void guardUntrusted(sqlite3* db, std::chrono::steady_clock::time_point& workUntil);
 
 // What a recordset of such a file may hold in memory in all. Each value is bounded, but a table

@@ -291,6 +291,29 @@ private slots:
         QVERIFY2(searched.err.contains(u"psychic table is a view"), qPrintable(searched.err));
     }
 
+    // A file the tool is given may be one from outside: the bounds of update files hold for it
+    // too. Here its Key is computed with a pattern longer than allowed.
+    void aFileBeyondTheBoundsIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("check") << QStringList{QStringLiteral("check")};
+        QTest::newRow("dump") << QStringList{QStringLiteral("dump")};
+        QTest::newRow("search") << QStringList{QStringLiteral("search"), QStringLiteral("moon")};
+    }
+    void aFileBeyondTheBoundsIsRefused()
+    {
+        QFETCH(QStringList, args);
+        const QString file = databaseWith(QStringLiteral("pattern.dll"),
+            {QStringLiteral("CREATE TABLE psychic (Names TEXT, k TEXT, Link TEXT)"),
+             QStringLiteral("INSERT INTO psychic VALUES ('astro', 'Moon', 'https://u.example/moon')"),
+             QStringLiteral("ALTER TABLE psychic ADD COLUMN Key AS (iif(glob(printf('%.*c', 1000, 'a'), k), '', k)) VIRTUAL")});
+
+        const Result result = run(args << file);
+
+        QCOMPARE(result.status, 1);
+        QVERIFY2((result.out + result.err).contains(u"pattern too complex"), qPrintable(result.out + result.err));
+    }
+
     // The keys the Search button lists, through the tool; the dictionary holds the awkward keys.
     void searchListsWhatTheSearchButtonLists_data()
     {

@@ -1,11 +1,13 @@
 #include "quick_search.h"
 
 #include "dictionary/ascii_matching.h"
+#include "platform/sqlite_limits.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -108,12 +110,15 @@ std::optional<std::string> quickSearch(int argc, char** argv)
     struct stat file;
     if (std::string_view(search->path).starts_with("file:") || stat(search->path, &file) != 0 || !S_ISREG(file.st_mode))
         return std::nullopt;
+    std::chrono::steady_clock::time_point workUntil;  // outlives the connection that asks for it
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(search->path, &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const Database db(opened, sqlite3_close_v2);
     if (status != SQLITE_OK)
         return std::nullopt;
     sqlite3_busy_timeout(db.get(), 2000);
+    // A limit reached ends the quick search: the commands then say what it was.
+    limitWork(db.get(), workUntil);
     sqlite3_stmt* prepared = nullptr;
     if (!storesItsRows(db.get())
         || sqlite3_exec(db.get(), "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr) != SQLITE_OK
