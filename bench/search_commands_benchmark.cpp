@@ -38,6 +38,7 @@ public:
     qreal ZoomFactor() const override { return 1; }
     void SetZoomFactor(qreal) override {}
     void FindText(const QString&, bool) override {}
+    bool Busy() const override { return false; }
     bool HasDocument() const override { return false; }
     void SetBodyHTML(const QString&) override {}
     void SetElementValue(const QString&, const QString&) override {}
