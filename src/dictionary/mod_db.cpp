@@ -1,5 +1,7 @@
 #include "mod_db.h"
 
+#include "table_kind_query.h"
+
 namespace seerlex {
 
 void OpenConnection(std::unique_ptr<Connection>& connection, const QString& path, Trust trust)
@@ -17,9 +19,7 @@ void OpenRecordset(std::unique_ptr<Recordset>& recordset, Connection& connection
 QString psychicTableKind(Connection& connection)
 {
     std::unique_ptr<Recordset> schema;
-    OpenRecordset(schema, connection,
-                  QStringLiteral("SELECT type FROM pragma_table_list "
-                                 "WHERE schema = 'main' AND name = 'psychic' COLLATE NOCASE"));
+    OpenRecordset(schema, connection, QString::fromLatin1(kPsychicTableKindQuery));
     if (schema->RecordCount() == 0)
         return {};
     return schema->Text(QStringLiteral("type")).value_or(QString());

@@ -6,10 +6,10 @@
 #include "program_icon_pixels.h"
 #include "startup.h"
 
-#include "platform/program_style.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/handlers.h"
+#include "platform/program_style.h"
 #include "platform/services.h"
 #include "platform/session_bus.h"
 #include "product/form_names.h"

@@ -1,6 +1,7 @@
 #include "quick_search.h"
 
 #include "dictionary/ascii_matching.h"
+#include "dictionary/table_kind_query.h"
 #include "platform/sqlite_limits.h"
 
 #include <sqlite3.h>
@@ -89,9 +90,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 bool storesItsRows(sqlite3* db)
 {
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = 'psychic' COLLATE NOCASE",
-                           -1, &prepared, nullptr)
-        != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, kPsychicTableKindQuery, -1, &prepared, nullptr) != SQLITE_OK)
         return false;
     const Statement statement(prepared, sqlite3_finalize);
     return sqlite3_step(statement.get()) == SQLITE_ROW && firstColumnOf(statement.get()) == "table";
