@@ -37,7 +37,7 @@ public:
     void Stop() override {}
     qreal ZoomFactor() const override { return 1; }
     void SetZoomFactor(qreal) override {}
-    void FindText(const QString&, bool) override {}
+    void FindText(const QString&, bool, FindFound) override {}
     bool Busy() const override { return false; }
     bool HasDocument() const override { return false; }
     void SetBodyHTML(const QString&) override {}

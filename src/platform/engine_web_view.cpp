@@ -153,10 +153,12 @@ void EngineWebView::SetZoomFactor(qreal factor)
     whenMade([factor](EngineView& engine) { engine.setZoomFactor(factor); });
 }
 
-void EngineWebView::FindText(const QString& text, bool backward)
+void EngineWebView::FindText(const QString& text, bool backward, FindFound found)
 {
     if (engine_)
-        engine_->findText(text, backward);
+        engine_->findText(text, backward, std::move(found));
+    else if (found)
+        found(0, 0);
 }
 
 bool EngineWebView::Busy() const { return !waiting_.empty() || (engine_ && engine_->busy()); }

@@ -33,7 +33,7 @@ public:
 
     qreal ZoomFactor() const override;
     void SetZoomFactor(qreal factor) override;
-    void FindText(const QString& text, bool backward) override;
+    void FindText(const QString& text, bool backward, FindFound found) override;
 
     bool Busy() const override;
     bool HasDocument() const override;

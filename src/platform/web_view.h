@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 
 namespace seerlex {
 
@@ -35,9 +36,11 @@ public:
     // The page's zoom: 1 is its own size.
     virtual qreal ZoomFactor() const = 0;
     virtual void SetZoomFactor(qreal factor) = 0;
-    // Marks the next (backward: the previous) place where the page shows the text; an empty
-    // text clears the marks.
-    virtual void FindText(const QString& text, bool backward) = 0;
+    // Marks the next (backward: the previous) place where the page shows the text, then tells
+    // `found`, when given, which place that is and how many there are (1-based; 0 and 0 where
+    // there is none, or no page to look in). An empty text clears the marks.
+    using FindFound = std::function<void(int active, int matches)>;
+    virtual void FindText(const QString& text, bool backward, FindFound found) = 0;
 
     // Whether a page is loading, or waits for the view to be ready to load it.
     virtual bool Busy() const = 0;

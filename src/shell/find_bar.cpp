@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -19,12 +21,44 @@ FindBar::FindBar(QWidget* area) : QLineEdit(area)
     setObjectName(QStringLiteral("txtFind"));
     setPlaceholderText(QStringLiteral("Find in page"));
     setFixedWidth(220);
+    found_ = new QLabel(this);
+    found_->setObjectName(QStringLiteral("lblFound"));
+    found_->setForegroundRole(QPalette::PlaceholderText);
+    found_->hide();
     hide();
     // A pane that shows, moves or changes size under the open box would have its title bar
     // covered: the box is placed anew each time. The panes join the area's viewport later.
     if (auto* mdi = qobject_cast<QMdiArea*>(area))
         mdi->viewport()->installEventFilter(this);
-    connect(this, &QLineEdit::textEdited, this, guarded([](const QString& text) { findInDefinitionPane(text, false); }));
+    connect(this, &QLineEdit::textEdited, this, guarded([this](const QString&) { find(false); }));
+}
+
+void FindBar::find(bool backward)
+{
+    const int asked = ++finds_;
+    showFound(0, -1);
+    findInDefinitionPane(text(), backward, [self = QPointer<FindBar>(this), asked](int active, int matches) {
+        if (self && asked == self->finds_)
+            self->showFound(active, matches);
+    });
+}
+
+void FindBar::showFound(int active, int matches)
+{
+    // Nothing is said for an empty box, nor while the page still looks (matches < 0).
+    const QString said = text().isEmpty() || matches < 0 ? QString()
+                         : matches == 0                  ? QStringLiteral("No matches")
+                                                         : QStringLiteral("%1 of %2").arg(active).arg(matches);
+    found_->setText(said);
+    found_->setVisible(!said.isEmpty());
+    setAccessibleDescription(said);
+    // The typing stops short of the count, which sits at the box's end, before its clear button.
+    const int width = said.isEmpty() ? 0 : found_->sizeHint().width();
+    const QRect inside = contentsRect();
+    const auto* clearButton = findChild<QToolButton*>();
+    const int end = clearButton ? clearButton->geometry().left() : inside.right() - 2;
+    found_->setGeometry(end - width, inside.top(), width, inside.height());
+    setTextMargins(0, 0, width, 0);
 }
 
 void FindBar::open()
@@ -96,13 +130,15 @@ void FindBar::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        runHandler([&] { findInDefinitionPane(text(), event->modifiers() & Qt::ShiftModifier); });
+        runHandler([&] { find(event->modifiers() & Qt::ShiftModifier); });
         return;
     case Qt::Key_Escape:
         // Hidden, the box would hand the focus on to whatever follows it in the Tab order.
         if (cameFrom_ && cameFrom_->isVisible())
             cameFrom_->setFocus(Qt::OtherFocusReason);
         hide();
+        ++finds_;
+        showFound(0, -1);
         if (forms().isLoaded(formNames::frmMain))
             runHandler([] { findInDefinitionPane(QString(), false); });
         return;

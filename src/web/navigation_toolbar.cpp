@@ -84,9 +84,9 @@ void zoomDefinitionPane(int direction)
     onDefinitionView([&](WebView* WB) { WB->SetZoomFactor(nextZoom(WB->ZoomFactor(), direction)); });
 }
 
-void findInDefinitionPane(const QString& text, bool backward)
+void findInDefinitionPane(const QString& text, bool backward, std::function<void(int active, int matches)> found)
 {
-    onDefinitionView([&](WebView* WB) { WB->FindText(text, backward); });
+    onDefinitionView([&](WebView* WB) { WB->FindText(text, backward, std::move(found)); });
 }
 
 void TB_ButtonClick(const QString& key)

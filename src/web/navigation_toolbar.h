@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QToolBar;
 
 namespace seerlex {
@@ -21,7 +23,8 @@ void TB_ButtonClick(const QString& key);
 // The zoom keys on WB of frmMain: one step larger (direction > 0) or smaller (< 0), or back to
 // the page's own size (0).
 void zoomDefinitionPane(int direction);
-// Find in the page of WB of frmMain: the next (or previous) place that shows the text.
-void findInDefinitionPane(const QString& text, bool backward);
+// Find in the page of WB of frmMain: the next (or previous) place that shows the text; `found`
+// hears which place that is and how many there are.
+void findInDefinitionPane(const QString& text, bool backward, std::function<void(int active, int matches)> found = {});
 
 }  // namespace seerlex

@@ -8,6 +8,7 @@
 #include "product/shared_state.h"
 #include "product/sites.h"
 #include "shell/app.h"
+#include "shell/find_bar.h"
 #include "shell/main_window.h"
 #include "support/fakes.h"
 #include "support/fixtures.h"
@@ -228,6 +229,28 @@ private slots:
         WB()->SetElementValue(QStringLiteral("Q"), tricky);
         QTRY_COMPARE_WITH_TIMEOUT(fieldValue(QStringLiteral("q")), tricky, kPatience);
         QVERIFY(fakes->messages->shown.empty());
+    }
+
+    // The find box counts what the page itself finds.
+    void theFindBoxSaysWhatThePageHolds()
+    {
+        forms().show(QStringLiteral("frmMain"));
+        QTRY_COMPARE_WITH_TIMEOUT(WB()->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        WB()->SetBodyHTML(QStringLiteral("<p>Aura one, aura two</p><p>and an aura three</p>"));
+        QTRY_COMPARE_WITH_TIMEOUT(scriptValue(QStringLiteral("document.body.innerText.length > 0")).toBool(), true, kPatience);
+        FindBar* find = mdi()->findBar;
+        find->open();
+        auto* found = find->findChild<QLabel*>(QStringLiteral("lblFound"));
+        QTest::keyClicks(find, QStringLiteral("aura"));
+        QTRY_COMPARE_WITH_TIMEOUT(found->text(), QStringLiteral("1 of 3"), kPatience);
+        QTest::keyClick(find, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(found->text(), QStringLiteral("2 of 3"), kPatience);
+        QTest::keyClick(find, Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(found->text(), QStringLiteral("1 of 3"), kPatience);
+        QTest::keyClicks(find, QStringLiteral("x"));
+        QTRY_COMPARE_WITH_TIMEOUT(found->text(), QStringLiteral("No matches"), kPatience);
+        QTest::keyClick(find, Qt::Key_Escape);
+        QVERIFY(!found->isVisible());
     }
 
     void aMissingElementIsReportedAndWhatWaitsIsDropped()

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -394,12 +395,28 @@ private slots:
         QWidget* pane = forms().find(QStringLiteral("frmMain"));
         QVERIFY(!pane->parentWidget()->isMaximized());
         QVERIFY(find->geometry().top() >= pane->mapTo(mdi()->client(), QPoint(0, 0)).y());
+        // The box's end says what the page found, clear of the typing.
+        auto* found = find->findChild<QLabel*>(QStringLiteral("lblFound"));
+        app->definitionView()->findAnswer = {2, 5};
         QTest::keyClicks(find, QStringLiteral("au"));
+        QVERIFY(found->isVisible());
+        QCOMPARE(found->text(), QStringLiteral("2 of 5"));
+        QVERIFY(find->textMargins().right() >= found->width());
+        QVERIFY(find->rect().contains(found->geometry()));
         QTest::keyClick(find, Qt::Key_Return);
+        app->definitionView()->findAnswer = {0, 0};
         QTest::keyClick(find, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(found->text(), QStringLiteral("No matches"));
+        QCOMPARE(find->accessibleDescription(), QStringLiteral("No matches"));
+        QTest::keyClick(find, Qt::Key_Backspace);
+        QTest::keyClick(find, Qt::Key_Backspace);
+        QVERIFY(!found->isVisible());  // nothing is said for an empty box
+        QTest::keyClicks(find, QStringLiteral("au"));
         QTest::keyClick(find, Qt::Key_Escape);  // closes the box; the page is not stopped
-        QCOMPARE(app->definitionView()->calls, QStringList({"Find a", "Find au", "Find au", "FindBackward au", "Find "}));
+        QCOMPARE(app->definitionView()->calls, QStringList({"Find a", "Find au", "Find au", "FindBackward au", "Find a", "Find ",
+                                                           "Find a", "Find au", "Find "}));
         QVERIFY(!find->isVisible());
+        QVERIFY(!found->isVisible());
         QCOMPARE(QApplication::focusWidget(), app->panel()->txtKey);  // back where it came from
     }
 

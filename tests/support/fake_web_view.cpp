@@ -18,9 +18,11 @@ void FakeWebView::SetZoomFactor(qreal factor)
     zoom = factor;
 }
 
-void FakeWebView::FindText(const QString& text, bool backward)
+void FakeWebView::FindText(const QString& text, bool backward, FindFound found)
 {
     calls << (backward ? QStringLiteral("FindBackward ") : QStringLiteral("Find ")) + text;
+    if (found)
+        found(findAnswer.first, findAnswer.second);
 }
 
 void FakeWebView::failIfAsked() const

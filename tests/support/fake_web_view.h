@@ -27,7 +27,7 @@ public:
 
     qreal ZoomFactor() const override { return zoom; }
     void SetZoomFactor(qreal factor) override;
-    void FindText(const QString& text, bool backward) override;
+    void FindText(const QString& text, bool backward, FindFound found) override;
 
     bool Busy() const override { return busy; }
     bool HasDocument() const override { return hasDocument; }
@@ -42,6 +42,8 @@ public:
     bool busy = false;
     bool hasDocument = false;
     qreal zoom = 1.0;
+    // What a find answers: the place marked and the number of places.
+    std::pair<int, int> findAnswer{0, 0};
     QString location;
     QString title;
     QString body;

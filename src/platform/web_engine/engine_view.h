@@ -42,8 +42,9 @@ public:
 
     virtual qreal zoomFactor() const = 0;
     virtual void setZoomFactor(qreal factor) = 0;
-    // An empty text clears the marks of the last search.
-    virtual void findText(const QString& text, bool backward) = 0;
+    // An empty text clears the marks of the last search. `found`, when given, hears which match
+    // is marked and how many there are.
+    virtual void findText(const QString& text, bool backward, std::function<void(int active, int matches)> found) = 0;
 
     // Whether a page is loading.
     virtual bool busy() const = 0;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -171,9 +172,13 @@ public:
 
     qreal zoomFactor() const override { return view_->zoomFactor(); }
     void setZoomFactor(qreal factor) override { view_->setZoomFactor(factor); }
-    void findText(const QString& text, bool backward) override
+    void findText(const QString& text, bool backward, std::function<void(int active, int matches)> found) override
     {
-        view_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+        view_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+                        [found = std::move(found)](const QWebEngineFindTextResult& result) {
+                            if (found)
+                                found(result.activeMatch(), result.numberOfMatches());
+                        });
     }
 
     bool busy() const override { return view_->page()->isLoading(); }
