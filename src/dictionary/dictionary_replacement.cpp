@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace seerlex {
 
@@ -74,6 +77,46 @@ void removeAbandonedScratches(const QString& folder, const QString& prefix)
         ::close(fd);
     }
     ::closedir(dir);
+}
+
+// Renames `from` to `to` only if no file has appeared at `to` meanwhile; 0, or -1 and errno.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // NFS, eCryptfs and many FUSE file systems know no such rename. A hard link, which is never
+    // made over a file, gives the same promise.
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    // Nor hard links (FAT, some FUSE): a look just before the rename leaves only a moment's gap.
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS)
+        return -1;
+    struct stat there {};
+    if (::lstat(to.constData(), &there) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return errno == ENOENT ? std::rename(from.constData(), to.constData()) : -1;
+}
+
+// Whether a file this process makes may be given the owner and group of `old`, as the new
+// version of a dictionary is: a group's shared file that another user owns may be written by
+// its members, but not replaced by them.
+bool mayGiveOwnerOf(const struct stat& old)
+{
+    if (::geteuid() == 0)
+        return true;
+    if (old.st_uid != ::geteuid())
+        return false;
+    if (old.st_gid == ::getegid())
+        return true;
+    std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), old.st_gid) != groups.end();
 }
 
 mode_t currentUmask()
@@ -280,9 +323,7 @@ void DictionaryReplacement::commit()
     if (targetExisted_ && targetHold_.fd < 0)
         for (const char* side : {"-journal", "-wal", "-shm"})
             ::unlink((to + side).constData());
-    // A target that did not exist is created only if no other file has appeared there meanwhile.
-    const int renamed = targetExisted_ ? std::rename(from.constData(), to.constData())
-                                       : ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    const int renamed = targetExisted_ ? std::rename(from.constData(), to.constData()) : renameWithoutReplacing(from, to);
     if (renamed != 0)
         throw Error(QStringLiteral("Cannot replace \"%1\": %2").arg(target_, systemError()));
     committed_ = true;
@@ -292,8 +333,10 @@ void DictionaryReplacement::commit()
 bool canReplaceDictionary(const QString& path)
 {
     const QString target = finalTarget(path);
-    return ::faccessat(AT_FDCWD, native(target).constData(), W_OK, AT_EACCESS) == 0 &&
-           ::faccessat(AT_FDCWD, native(folderOf(target)).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    struct stat old {};
+    return ::faccessat(AT_FDCWD, native(target).constData(), W_OK, AT_EACCESS) == 0
+           && ::faccessat(AT_FDCWD, native(folderOf(target)).constData(), W_OK | X_OK, AT_EACCESS) == 0
+           && ::stat(native(target).constData(), &old) == 0 && mayGiveOwnerOf(old);
 }
 
 }  // namespace seerlex

@@ -65,7 +65,7 @@ private:
 };
 
 // Whether this process may replace the dictionary at `path` in place: it may write the file (its
-// links followed) and the folder that holds it.
+// links followed) and the folder that holds it, and give a new file the old one's owner and group.
 bool canReplaceDictionary(const QString& path);
 
 }  // namespace seerlex

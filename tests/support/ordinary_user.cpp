@@ -14,7 +14,7 @@ AsOrdinaryUser::AsOrdinaryUser()
 {
     if (geteuid() != 0)
         return;
-    if (setegid(kNobody) != 0 || seteuid(kNobody) != 0)
+    if (setegid(kOrdinaryGroup) != 0 || seteuid(kNobody) != 0)
         throw Error(QStringLiteral("Cannot act as an ordinary user"));
     switched_ = true;
 }

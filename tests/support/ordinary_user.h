@@ -1,9 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 namespace seerlex::test {
 
+// The ordinary user's group, which is also its only one.
+inline constexpr gid_t kOrdinaryGroup = 65534;
+
 // Root may write any file whatever its mode. While this lives, a test run as root acts as an
-// ordinary user, so that read-only files and folders are read-only to the program as well.
+// ordinary user (nobody), so that read-only files and folders are read-only to the program as well.
 class AsOrdinaryUser {
 public:
     AsOrdinaryUser();

@@ -26,12 +26,51 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace seerlex;
 using namespace seerlex::test;
 using namespace std::chrono_literals;
+
+namespace {
+
+// What the file system under the test does not know, as NFS and eCryptfs know no rename that
+// refuses to replace, and FAT no hard links: the calls fail there as they do on those.
+enum class Unknown { Nothing, NoReplaceRename, HardLinks };
+Unknown unknown = Unknown::Nothing;
+
+template <typename Function>
+Function cLibrarys(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
+{
+    if (unknown != Unknown::Nothing && (flags & RENAME_NOREPLACE)) {
+        errno = EINVAL;
+        return -1;
+    }
+    static const auto real = cLibrarys<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (unknown == Unknown::HardLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    static const auto real = cLibrarys<int (*)(const char*, const char*)>("link");
+    return real(from, to);
+}
 
 namespace {
 const std::vector<Entry> kBase = {{"Aura", "https://d.example/aura"}, {"Tarot", "https://d.example/tarot"}};
@@ -85,6 +124,7 @@ private slots:
     }
     void cleanup()
     {
+        unknown = Unknown::Nothing;
         unloadAllForms();
         fakes.reset();
         folder.reset();
@@ -193,14 +233,36 @@ private slots:
     // The installed dictionary, which the user may not change: File, Update makes the user's own
     // copy with the merge in it, and the program uses that copy from then on; the system's file
     // keeps every byte. A second update goes into the copy.
+    void aDictionaryTheUserCannotChangeGetsTheUserAnOwnCopy_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("the dictionary is read-only") << "read-only";
+        // The user may write it, but its new version could not keep its owner.
+        QTest::newRow("the dictionary is another's, shared with the user's group") << "group's";
+        // The copy is made where renames that may not replace are unknown (NFS, eCryptfs), and
+        // then where hard links are too (FAT).
+        QTest::newRow("a copy where renames cannot refuse to replace") << "no no-replace rename";
+        QTest::newRow("a copy where neither they nor hard links can be made") << "no hard link";
+    }
     void aDictionaryTheUserCannotChangeGetsTheUserAnOwnCopy()
     {
+        QFETCH(QString, condition);
         QTemporaryDir data;
         QVERIFY(QFile::setPermissions(data.path(), QFile::Permissions(0x7777)));
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         const QString own = data.filePath(QStringLiteral("seerlex/psychic.dll"));
-        QFile::setPermissions(folder->path(), QFile::Permissions(0x7755));
-        QFile::setPermissions(folder->dictionary(), QFile::Permissions(0x4444));
+        if (condition == u"group's") {
+            QVERIFY(::chown(folder->path().toUtf8().constData(), 0, kOrdinaryGroup) == 0);
+            QVERIFY(::chown(folder->dictionary().toUtf8().constData(), 0, kOrdinaryGroup) == 0);
+            QFile::setPermissions(folder->path(), QFile::Permissions(0x7775));
+            QFile::setPermissions(folder->dictionary(), QFile::Permissions(0x6664));
+        } else {
+            QFile::setPermissions(folder->path(), QFile::Permissions(0x7755));
+            QFile::setPermissions(folder->dictionary(), QFile::Permissions(0x4444));
+        }
+        unknown = condition == u"no no-replace rename" ? Unknown::NoReplaceRename
+                  : condition == u"no hard link"         ? Unknown::HardLinks
+                                                         : Unknown::Nothing;
         writeRows(updateFile(), marked({{"Chakra", "https://u.example/chakra"}, kBase[0]}));
         QFile::setPermissions(updateFile(), QFile::Permissions(0x4444));
         const QByteArray system = contentsOf(folder->dictionary());
