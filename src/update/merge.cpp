@@ -3,6 +3,7 @@
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_replacement.h"
 #include "dictionary/entry_rules.h"
+#include "dictionary/file_version.h"
 #include "dictionary/mod_db.h"
 #include "platform/error.h"
 #include "platform/steps.h"
@@ -214,6 +215,32 @@ MergeResult mergeInto(Connection& dictionary, const std::vector<Entry>& records,
     }
 }
 
+// The update file's records, each checked, read under the limits on update files.
+std::vector<Entry> readUpdateFile(const QString& updatePath, const MergeLimits& limits)
+{
+    std::unique_ptr<Connection> cn;
+    // A file that is no dictionary file, or a damaged one, has nothing to give.
+    if (!readingUpdate([&] { OpenConnection(cn, updatePath, Trust::Untrusted); }))
+        throw Error(kNothingToUpdate);
+    QString problem;
+    int count = 0;
+    if (!readingUpdate([&] {
+            problem = tableProblem(*cn);
+            if (problem.isEmpty())
+                count = boundedCount(*cn, limits.updateRecords);
+        }))
+        throw Error(kNothingToUpdate);
+    if (!problem.isEmpty())
+        throw Error(problem == u"It holds no psychic table" ? kNothingToUpdate : notUpdated(problem));
+    if (count > limits.updateRecords)
+        throw Error(notUpdated(QStringLiteral("The update file holds more than %1 records; it may hold at most %1")
+                                   .arg(number(limits.updateRecords))));
+    std::unique_ptr<Recordset> rs;
+    if (!readingUpdate([&] { OpenRecordset(rs, *cn, kSelectAll); }))
+        throw Error(kNothingToUpdate);
+    return markedRecords(*rs, limits);
+}
+
 }  // namespace
 
 DictionaryFault::DictionaryFault(const QString& failing, const QString& reason)
@@ -229,31 +256,27 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
         // Only a regular file is opened; anything else is refused at once.
         if (QFileInfo(updatePath).exists() && !QFileInfo(updatePath).isFile())
             throw Error(notUpdated(QStringLiteral("The update file is not a regular file")));
+        const FileVersion before = FileVersion::of(updatePath);
         if (const QString part = partLeftBeside(updatePath); !part.isEmpty())
             throw Error(notUpdated(QStringLiteral("Part of the update file is still in \"%1\" beside it; close the "
                                                   "program that writes it, then update again")
                                        .arg(part)));
-        std::unique_ptr<Connection> cn;
-        // A file that is no dictionary file, or a damaged one, has nothing to give.
-        if (!readingUpdate([&] { OpenConnection(cn, updatePath, Trust::Untrusted); }))
-            throw Error(kNothingToUpdate);
-        QString problem;
-        int count = 0;
-        if (!readingUpdate([&] {
-                problem = tableProblem(*cn);
-                if (problem.isEmpty())
-                    count = boundedCount(*cn, limits.updateRecords);
-            }))
-            throw Error(kNothingToUpdate);
-        if (!problem.isEmpty())
-            throw Error(problem == u"It holds no psychic table" ? kNothingToUpdate : notUpdated(problem));
-        if (count > limits.updateRecords)
-            throw Error(notUpdated(QStringLiteral("The update file holds more than %1 records; it may hold at most %1")
-                                       .arg(number(limits.updateRecords))));
-        std::unique_ptr<Recordset> rs;
-        if (!readingUpdate([&] { OpenRecordset(rs, *cn, kSelectAll); }))
-            throw Error(kNothingToUpdate);
-        records = markedRecords(*rs, limits);
+        // Read without locks, a file another program writes meanwhile could give a set of rows it
+        // never held at any one time, or seem damaged: either way, that is what is said.
+        const auto changedMeanwhile = [&] {
+            return !(FileVersion::of(updatePath) == before) || !partLeftBeside(updatePath).isEmpty();
+        };
+        const Error changed(notUpdated(
+            QStringLiteral("The update file changed while it was read; close the program that writes it, then update again")));
+        try {
+            records = readUpdateFile(updatePath, limits);
+        } catch (const Error&) {
+            if (changedMeanwhile())
+                throw changed;
+            throw;
+        }
+        if (changedMeanwhile())
+            throw changed;
     }
     const QString written = QStringLiteral("It cannot be written");
     std::unique_ptr<DictionaryReplacement> next;

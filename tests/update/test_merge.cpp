@@ -21,6 +21,7 @@
 #include <functional>
 
 #include <grp.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,62 @@ std::vector<Entry> numbered(int count, const QString& prefix)
         entries.push_back({QStringLiteral("%1 %2").arg(prefix).arg(i), QStringLiteral("https://u.example/%1/%2").arg(prefix).arg(i)});
     return entries;
 }
+
+// While it lives, another program changes the file at `path` in place with the statement `change`,
+// once, as a reader of it has read `reads` pages. It comes in through SQLite's own table of
+// system calls, where its file reads go.
+class WrittenWhileRead {
+public:
+    WrittenWhileRead(const QString& path, const QByteArray& change, int reads) : vfs_(sqlite3_vfs_find(nullptr))
+    {
+        struct stat file {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &file) == 0);
+        state() = {QFile::encodeName(path), change, file.st_dev, file.st_ino, reads, false, false};
+        real() = reinterpret_cast<Pread>(vfs_->xGetSystemCall(vfs_, "pread64"));
+        vfs_->xSetSystemCall(vfs_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(&readThenWrite));
+    }
+    ~WrittenWhileRead() { vfs_->xSetSystemCall(vfs_, "pread64", nullptr); }
+    bool written() const { return state().written; }
+
+private:
+    using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    struct State {
+        QByteArray path;
+        QByteArray change;
+        dev_t device;
+        ino_t inode;
+        int readsLeft;
+        bool writing;
+        bool written;
+    };
+    static State& state()
+    {
+        static State s;
+        return s;
+    }
+    static Pread& real()
+    {
+        static Pread p = nullptr;
+        return p;
+    }
+    static ssize_t readThenWrite(int fd, void* buffer, size_t count, off_t offset)
+    {
+        State& s = state();
+        struct stat file {};
+        if (!s.writing && !s.written && ::fstat(fd, &file) == 0 && file.st_dev == s.device && file.st_ino == s.inode
+            && --s.readsLeft == 0) {
+            s.writing = true;
+            sqlite3* writer = nullptr;
+            sqlite3_open_v2(s.path.constData(), &writer, SQLITE_OPEN_READWRITE, nullptr);
+            s.written = sqlite3_exec(writer, s.change.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(writer);
+            s.writing = false;
+        }
+        return real()(fd, buffer, count, offset);
+    }
+
+    sqlite3_vfs* vfs_;
+};
 
 }  // namespace
 
@@ -422,6 +479,28 @@ private slots:
         const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
         QVERIFY(!outcome.result);
         QCOMPARE(outcome.error, message);
+        QCOMPARE(contentsOf(dictionary()), before);
+    }
+
+    // Read without locks, an update file another program writes meanwhile could give a set of
+    // rows it never held at any one time, or seem damaged.
+    void anUpdateFileWrittenWhileItIsReadIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::newRow("every Link changed in place") << "UPDATE psychic SET Link = replace(Link, 'u.example', 'v.example')"_ba;
+        QTest::newRow("every Link longer: rows move") << "UPDATE psychic SET Link = Link || '/changed'"_ba;
+    }
+    void anUpdateFileWrittenWhileItIsReadIsRefused()
+    {
+        QFETCH(QByteArray, change);
+        folder->writeDictionary(kBase);
+        writeDictionaryFile(updateFile(), numbered(3000, QStringLiteral("Rune")), kUpdateMarker);
+        const QByteArray before = contentsOf(dictionary());
+        const WrittenWhileRead writer(updateFile(), change, 20);
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        QVERIFY(writer.written());
+        QCOMPARE(outcome.error, kNotUpdated + "The update file changed while it was read; close the program that "
+                                              "writes it, then update again");
         QCOMPARE(contentsOf(dictionary()), before);
     }
 
