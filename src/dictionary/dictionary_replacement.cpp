@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +16,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <vector>
 
 namespace seerlex {
 
@@ -103,21 +100,10 @@ int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
     return errno == ENOENT ? std::rename(from.constData(), to.constData()) : -1;
 }
 
-// Whether a file this process makes may be given the owner and group of `old`, as the new
-// version of a dictionary is: a group's shared file that another user owns may be written by
-// its members, but not replaced by them.
-bool mayGiveOwnerOf(const struct stat& old)
-{
-    if (::geteuid() == 0)
-        return true;
-    if (old.st_uid != ::geteuid())
-        return false;
-    if (old.st_gid == ::getegid())
-        return true;
-    std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
-    groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
-    return std::find(groups.begin(), groups.end(), old.st_gid) != groups.end();
-}
+// Whether a file this process makes may be given the owner of `old`, as the new version of a
+// dictionary is: a group's shared file that another user owns may be written by its members,
+// but not replaced by them.
+bool mayGiveOwnerOf(const struct stat& old) { return ::geteuid() == 0 || old.st_uid == ::geteuid(); }
 
 mode_t currentUmask()
 {
@@ -286,9 +272,11 @@ void DictionaryReplacement::createScratch(Existing existing)
                                              : targetExisted_ && ::stat(native(target_).constData(), &old) == 0;
     const mode_t mode = keepOld ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     bool ok = ::fchmod(scratchFd_, mode) == 0;
-    // A file made anew by a user who may not give it away is that user's.
+    // A file made anew by a user who may not give it away is that user's; so is the group of
+    // this user's own file where it is a group the user is no longer in.
     if (ok && keepOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        ok = ::fchown(scratchFd_, old.st_uid, old.st_gid) == 0 || (existing == Existing::Fresh && errno == EPERM);
+        ok = ::fchown(scratchFd_, old.st_uid, old.st_gid) == 0
+             || (errno == EPERM && (existing == Existing::Fresh || old.st_uid == ::geteuid()));
     if (!ok) {
         const QString why = systemError();
         ::close(scratchFd_);

@@ -18,7 +18,8 @@ namespace seerlex {
 // can change the source: it is held in a write transaction (a read transaction when the source
 // is another file), with any write-ahead log beside it folded in first, and a replacement that
 // finds its source replaced meanwhile starts again from the newer file. The new file keeps the
-// old one's mode and owner (see Existing); a file that did not exist gets the mode the umask
+// old one's mode, owner and group (see Existing; the user's own file whose group the user is no
+// longer in gets the user's group); a file that did not exist gets the mode the umask
 // leaves of 0666. Dropping an uncommitted replacement removes the scratch file and leaves the
 // dictionary as it was; a scratch file left by a replacement that was killed goes at the next
 // replacement of the same dictionary. Failures are Errors naming what could not be done.
@@ -65,7 +66,7 @@ private:
 };
 
 // Whether this process may replace the dictionary at `path` in place: it may write the file (its
-// links followed) and the folder that holds it, and give a new file the old one's owner and group.
+// links followed) and the folder that holds it, and give a new file the old one's owner.
 bool canReplaceDictionary(const QString& path);
 
 }  // namespace seerlex

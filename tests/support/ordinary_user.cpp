@@ -6,15 +6,11 @@
 
 namespace seerlex::test {
 
-namespace {
-constexpr uid_t kNobody = 65534;
-}
-
 AsOrdinaryUser::AsOrdinaryUser()
 {
     if (geteuid() != 0)
         return;
-    if (setegid(kOrdinaryGroup) != 0 || seteuid(kNobody) != 0)
+    if (setegid(kOrdinaryGroup) != 0 || seteuid(kOrdinaryUser) != 0)
         throw Error(QStringLiteral("Cannot act as an ordinary user"));
     switched_ = true;
 }

@@ -4,7 +4,8 @@
 
 namespace seerlex::test {
 
-// The ordinary user's group, which is also its only one.
+// The ordinary user, and its group.
+inline constexpr uid_t kOrdinaryUser = 65534;
 inline constexpr gid_t kOrdinaryGroup = 65534;
 
 // Root may write any file whatever its mode. While this lives, a test run as root acts as an

@@ -692,6 +692,33 @@ private slots:
 
     // What killed merges left beside the dictionary goes at the next merge; a scratch file that a
     // running merge holds, one made a moment ago, and files of another name stay.
+    // The user's own dictionary, in a group the user is no longer in (as after an administrator
+    // restored it): its new version keeps owner and mode, and takes the user's group.
+    void anOwnDictionaryInAGroupTheUserLeftIsUpdated()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to hand the files to an ordinary user");
+        constexpr gid_t kGroupLeft = 12345;  // neither the ordinary user's nor root's
+        folder->writeDictionary(kBase);
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+        const QByteArray path = QFile::encodeName(dictionary());
+        QVERIFY(::chown(QFile::encodeName(folder->path()).constData(), kOrdinaryUser, kOrdinaryGroup) == 0);
+        QVERIFY(::chown(path.constData(), kOrdinaryUser, kGroupLeft) == 0);
+        QVERIFY(::chmod(path.constData(), 0640) == 0);
+        Outcome outcome;
+        {
+            AsOrdinaryUser user;
+            outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
+        }
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QCOMPARE(rowsOf(dictionary()), shipped(kBase) + marked({entry("Chakra", "https://u.example/chakra")}));
+        struct stat after {};
+        QVERIFY(::stat(path.constData(), &after) == 0);
+        QCOMPARE(after.st_uid, kOrdinaryUser);
+        QCOMPARE(after.st_gid, kOrdinaryGroup);
+        QCOMPARE(after.st_mode & 07777, mode_t(0640));
+    }
+
     void aMergeRemovesTheScratchFilesKilledMergesLeft()
     {
         folder->writeDictionary(kBase);
