@@ -14,9 +14,9 @@ namespace seerlex {
 namespace {
 const QString kSection = QStringLiteral("Settings");
 
-QString shortFormatWithFullYear()
+QString shortFormatWithFullYear(const QLocale& locale = QLocale())
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return format;
@@ -31,7 +31,15 @@ void storeToday()
 
 QString dateText(const QDate& date) { return QLocale().toString(date, shortFormatWithFullYear()); }
 
-QDate dateFromText(const QString& text) { return QLocale().toDate(text, shortFormatWithFullYear()); }
+QDate dateFromText(const QString& text)
+{
+    if (const QDate date = QLocale().toDate(text, shortFormatWithFullYear()); date.isValid())
+        return date;
+    // Written before the user's locale changed: most often from the plain C locale a session
+    // without a language set has, which no other locale's format reads, the reminder would end
+    // at every start from then on.
+    return QLocale::c().toDate(text, shortFormatWithFullYear(QLocale::c()));
+}
 
 void RemindOfUpdate()
 {
