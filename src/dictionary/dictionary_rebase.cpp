@@ -60,7 +60,9 @@ bool rebaseDictionary(const QString& base, const QString& copy)
     std::vector<Row> wanted = baseRows;
     const std::vector<Row> merged = mergedRows(baseRows, copyRows);
     wanted.insert(wanted.end(), merged.begin(), merged.end());
-    if (wanted == copyRows)
+    // A copy left in write-ahead-log mode by another program is written all the same: the new
+    // file is out of it, and readers who may not write its folder could not read it in it.
+    if (wanted == copyRows && !keepsAWriteAheadLog(copy))
         return false;
 
     DictionaryReplacement next(copy, base);

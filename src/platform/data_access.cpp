@@ -6,6 +6,7 @@
 #include "untrusted_database.h"
 #include "vector_registers.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -13,6 +14,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace seerlex {
 
@@ -23,12 +26,20 @@ namespace {
 // into it. A file from outside is also immutable: SQLite neither locks it nor looks for or
 // makes a journal or write-ahead log beside it, so a file in a folder the user cannot write is
 // read as it is, and nothing is ever written there.
+//
+// A file left in write-ahead-log mode by another program, with its log folded in, that this user
+// may not change (the system's dictionary, which root changed with another tool) could be read
+// only by making the log's index beside it, which its folder does not allow: SQLite refuses it.
+// With no log beside it the file holds every row, and it too is read as it is.
 QString databaseUri(const QString& path, Trust trust)
 {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-        + (trust == Trust::Own      ? QStringLiteral("?mode=rw")
-           : trust == Trust::Looked ? QStringLiteral("?mode=ro")
-                                    : QStringLiteral("?mode=ro&immutable=1"));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const bool asItIs = trust == Trust::Untrusted
+                        || (keepsAWriteAheadLog(absolute) && QFileInfo(absolute + "-wal").size() == 0
+                            && ::faccessat(AT_FDCWD, QFile::encodeName(QFileInfo(absolute).absolutePath()).constData(), W_OK,
+                                           AT_EACCESS) != 0);
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)
+        + (asItIs ? QStringLiteral("?mode=ro&immutable=1") : trust == Trust::Own ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro"));
 }
 
 // Only a regular file is opened: opening a FIFO would wait for a writer for good, and a
@@ -103,6 +114,13 @@ void bind(sqlite3_stmt* statement, int parameter, const SqlValue& value)
 }
 
 }  // namespace
+
+bool keepsAWriteAheadLog(const QString& path)
+{
+    QFile file(path);
+    constexpr int kVersionsAt = 18;  // the file format's write and read versions: 2 for a log
+    return file.open(QIODevice::ReadOnly) && file.seek(kVersionsAt) && file.read(2) == QByteArrayLiteral("\x02\x02");
+}
 
 ConnectionState::~ConnectionState() { sqlite3_close_v2(db); }
 

@@ -155,4 +155,7 @@ private:
     std::optional<std::vector<QVariant>> pending_;  // the row between AddNew and Update
 };
 
+// Whether a database file's header says it keeps its changes in a write-ahead log.
+bool keepsAWriteAheadLog(const QString& path);
+
 }  // namespace seerlex

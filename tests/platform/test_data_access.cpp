@@ -2,6 +2,7 @@
 #include "dictionary/mod_db.h"
 #include "platform/error.h"
 #include "support/dictionary_files.h"
+#include "support/ordinary_user.h"
 
 #include <QDir>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -57,6 +59,37 @@ private slots:
             QCOMPARE(rs->Text(QStringLiteral("Key")), std::optional<QString>(QStringLiteral("Aura")));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    }
+
+    // Left in write-ahead-log mode by another program, its log folded in, a dictionary the user
+    // may not change in a folder the user may not write (the system's, after root changed it with
+    // another tool) is read as it is, and nothing is made beside it.
+    void aFileLeftInLogModeThatTheUserMayNotChangeIsRead()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to make the file and folder another user's");
+        const QString folder = dir.filePath(QStringLiteral("system"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/psychic.dll");
+        writeDictionaryFile(path, entriesFor({"Aura", "Tarot"}), kBaseMarker);
+        {
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, path);
+            cn->Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        }
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+        for (const QString& reached : {dir.path(), folder})
+            QVERIFY(QFile::setPermissions(reached, QFile::Permissions(0x7755)));
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions(0x6644)));
+        AsOrdinaryUser user;
+        for (const Trust trust : {Trust::Own, Trust::Looked}) {
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, path, trust);
+            std::unique_ptr<Recordset> rs;
+            OpenRecordset(rs, *cn, kSelectAll);
+            QCOMPARE(rs->RecordCount(), 2);
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("psychic.dll")});
     }
 
     void openingAMissingFileFailsAndCreatesNothing()

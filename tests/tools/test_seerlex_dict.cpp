@@ -685,6 +685,29 @@ private slots:
         }
     }
 
+    // Left in write-ahead-log mode by another program, a copy that is otherwise current is taken
+    // out of it: a reinstall then mends a system dictionary that users could no longer read.
+    void rebaseTakesACopyOutOfLogMode()
+    {
+        const QString basePath = dir.filePath(QStringLiteral("log-base.dll"));
+        const QString copyPath = dir.filePath(QStringLiteral("log-copy.dll"));
+        const std::vector<test::RawRow> rows{{"seerlex", "Aura", "https://a/1"}, {"astro", "Chakra", "https://u/1"}};
+        test::writeRawDictionary(basePath, {rows[0]});
+        test::writeRawDictionary(copyPath, rows);
+        {
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, copyPath);
+            cn->Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        }
+        QVERIFY(keepsAWriteAheadLog(copyPath));
+        const Result r = run({QStringLiteral("rebase"), basePath, copyPath});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QStringLiteral("brought up to date\n"));
+        QVERIFY(!keepsAWriteAheadLog(copyPath));
+        QCOMPARE(openTable(copyPath).rs->RecordCount(), 2);
+        QCOMPARE(run({QStringLiteral("rebase"), basePath, copyPath}).out, QStringLiteral("already up to date\n"));
+    }
+
     void usageErrors()
     {
         QCOMPARE(run({}).status, 2);
