@@ -87,6 +87,7 @@ private slots:
         QTest::newRow("no tab") << QByteArray("Aura\thttps://a\nTarot https://t\n") << ":2:";
         QTest::newRow("two tabs") << QByteArray("Aura\thttps://a\tx\n") << ":1:";
         QTest::newRow("empty key") << QByteArray("\thttps://a\n") << ":1:";
+        QTest::newRow("a key that is a byte order mark alone") << QByteArray("\xef\xbb\xbf\thttps://a\n") << ":1:";
         QTest::newRow("empty link") << QByteArray("Aura\thttps://a\nTarot\t\n") << ":2:";
         QTest::newRow("blank line") << QByteArray("Aura\thttps://a\n\nTarot\thttps://t\n") << ":2:";
         QTest::newRow("carriage return") << QByteArray("Aura\thttps://a\r\n") << ":1:";
@@ -116,10 +117,12 @@ private slots:
         QVERIFY2(dumped.status == 0, qPrintable(dumped.err));
         QCOMPARE(dumped.outBytes, source);
 
-        // An update file dumps the same way; only the marker differs.
+        // An update file dumps the same way; only the marker differs. (Its Keys have no outer
+        // spaces, which the update refuses.)
+        const QByteArray updateSource = source.first(source.indexOf(" Spaced"));
         const QString update = dir.filePath(QStringLiteral("round-update.dll"));
-        QCOMPARE(run({QStringLiteral("make-update"), dir.filePath(QStringLiteral("round.tsv")), update}).status, 0);
-        QCOMPARE(run({QStringLiteral("dump"), update}).outBytes, source);
+        QCOMPARE(run({QStringLiteral("make-update"), write(QStringLiteral("round-update.tsv"), updateSource), update}).status, 0);
+        QCOMPARE(run({QStringLiteral("dump"), update}).outBytes, updateSource);
     }
 
     void dumpRefusesRowsThatWouldNotReadBack_data()
@@ -161,6 +164,41 @@ private slots:
 
         QCOMPARE(run({QStringLiteral("make-update"), source, out}).status, 1);
         QCOMPARE(run({QStringLiteral("make-update"), QStringLiteral("--force"), source, out}).status, 0);
+    }
+
+    // An update file is made, and passes the check, only as the program's update takes it; a
+    // dictionary file is not held to the update's rules.
+    void updateFilesKeepToTheUpdatesRules_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("outer spaces") << QByteArray(" Spaced \thttps://a\n") << "its Key begins or ends with a space";
+        QTest::newRow("a script for a Link") << QByteArray("Bad\tjavascript:alert(1)\n") << "its Link is not an http or https address";
+    }
+    void updateFilesKeepToTheUpdatesRules()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, problem);
+        const QString source = write(QStringLiteral("rules.tsv"), "Aura\thttps://a\n" + line);
+        const QString out = dir.filePath(QStringLiteral("rules.dll"));
+        QFile::remove(out);
+        const Result made = run({QStringLiteral("make-update"), source, out});
+        QCOMPARE(made.status, 1);
+        QVERIFY2(made.err.contains(QStringLiteral(":2: ") + problem), qPrintable(made.err));
+        QVERIFY(!QFile::exists(out));
+
+        // Built as a dictionary, it is sound; marked as an update, the check says what the update
+        // would refuse.
+        QCOMPARE(run({QStringLiteral("build"), source, out}).status, 0);
+        QCOMPARE(run({QStringLiteral("check"), out}).status, 0);
+        {
+            std::unique_ptr<Connection> cn;
+            OpenConnection(cn, out);
+            cn->Execute(QStringLiteral("UPDATE psychic SET Names = 'astro'"));
+        }
+        const Result checked = run({QStringLiteral("check"), out});
+        QCOMPARE(checked.status, 1);
+        QCOMPARE(checked.out, out + QStringLiteral(": NOT OK, 1 problem(s)\n  row 2: an update would refuse it: ") + problem + "\n");
     }
 
     void checkPassesASoundDictionary()

@@ -1,6 +1,7 @@
 // `check`: whether a file is a sound dictionary or update file, with every problem it finds.
 #include "command.h"
 
+#include "dictionary/entry_rules.h"
 #include "dictionary/mod_db.h"
 #include "platform/error.h"
 
@@ -58,16 +59,26 @@ Findings inspect(const QString& path)
         return found;
 
     found.rows = rs->RecordCount();
+    // What the program's update would refuse, which matters only where the file is an update.
+    QStringList refused;
     for (int row = 1; row <= found.rows; ++row) {
+        bool sound = true;
         for (const QString& field : {QStringLiteral("Key"), QStringLiteral("Link")}) {
             const QString problem = valueProblem(rs->Field(field));
             if (!problem.isEmpty())
                 found.problems << QStringLiteral("row %1: %2 %3").arg(row).arg(field, problem);
+            sound = sound && problem.isEmpty();
         }
+        if (sound)
+            if (const QString problem = entryProblem(*rs->TextUtf8(QStringLiteral("Key")), *rs->TextUtf8(QStringLiteral("Link")));
+                !problem.isEmpty())
+                refused << QStringLiteral("row %1: an update would refuse it: %2").arg(row).arg(problem);
         if (rs->Text(QStringLiteral("Names")) == kUpdateMarker)
             ++found.marked;
         rs->MoveNext();
     }
+    if (found.rows > 0 && found.marked == found.rows)
+        found.problems += refused;
     return found;
 }
 
@@ -102,7 +113,8 @@ Command checkCommand()
 {
     return {QStringLiteral("check"), QStringLiteral("FILE"),
             QStringLiteral("Checks a dictionary or update file: SQLite's integrity check, a psychic table\n"
-                           "with the columns Names, Key and Link, and a text Key and Link in every row.\n"
+                           "with the columns Names, Key and Link, and a text Key and Link in every row;\n"
+                           "in an update file, also every row as the program's update would take it.\n"
                            "Prints the verdict and every problem found; exits 0 when the file is sound, 1 when not."),
             check};
 }

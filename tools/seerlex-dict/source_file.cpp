@@ -46,6 +46,10 @@ std::vector<Entry> readSource(const QString& path)
         Entry entry{decodeUtf8(fields[0], keyOk), decodeUtf8(fields[1], linkOk)};
         if (!keyOk || !linkOk)
             throw Error(QStringLiteral("%1:%2: not valid UTF-8").arg(path).arg(n + 1));
+        // Decoding drops a byte order mark at a field's start, as the program's reading does: a
+        // field that is nothing else would be stored empty.
+        if (entry.key.isEmpty() || entry.link.isEmpty())
+            throw Error(QStringLiteral("%1:%2: expected \"Key<TAB>Link\"").arg(path).arg(n + 1));
         entries.push_back(std::move(entry));
     }
     return entries;
