@@ -267,6 +267,28 @@ private slots:
         QCOMPARE(contents(log), logged);
     }
 
+    // A dictionary as a writer that was killed mid-change leaves it: half its rows changed in the
+    // file, and the journal that rolls them back beside it.
+    void unfinishedChange(const QString& path)
+    {
+        const QString scratch = dir.filePath(QStringLiteral("changing.dll"));
+        QFile::remove(scratch);
+        std::vector<Entry> entries;
+        for (int i = 0; i < 2000; ++i)  // many pages, so that the change spills into the file
+            entries.push_back({QStringLiteral("Key %1").arg(i), QStringLiteral("https://k/%1").arg(i)});
+        writeDictionaryFile(scratch, entries, kBaseMarker);
+        std::unique_ptr<Connection> cn;
+        OpenConnection(cn, scratch);
+        cn->Execute(QStringLiteral("PRAGMA cache_size = 1"));
+        cn->BeginTrans();
+        cn->Execute(QStringLiteral("UPDATE psychic SET Key = 'BROKEN ' || Key"));
+        for (const QString& side : {QString(), QStringLiteral("-journal")}) {
+            QFile::remove(path + side);
+            QVERIFY(QFile::copy(scratch + side, path + side));
+        }
+        cn->RollbackTrans();
+    }
+
     // Files the commands that read a dictionary must refuse, each with its own reason.
     void badFilesAreRefused_data()
     {
@@ -278,6 +300,7 @@ private slots:
         QTest::newRow("missing column") << QStringLiteral("columns.dll") << "no Names column";
         QTest::newRow("damaged") << QStringLiteral("damaged.dll") << "malformed";
         QTest::newRow("an endless view") << QStringLiteral("view.dll") << "psychic table is a view";
+        QTest::newRow("a change never finished") << QStringLiteral("unfinished.dll") << "waits in the journal beside it";
     }
     void badFilesAreRefused()
     {
@@ -290,6 +313,7 @@ private slots:
             QCOMPARE(mkfifo(qPrintable(dir.filePath(QStringLiteral("fifo.dll"))), 0600), 0);
         databaseWith(QStringLiteral("columns.dll"), {QStringLiteral("CREATE TABLE psychic (Key TEXT, Link TEXT)")});
         makeDamagedDictionary(dir.filePath(QStringLiteral("damaged.dll")));
+        unfinishedChange(dir.filePath(QStringLiteral("unfinished.dll")));
         databaseWith(QStringLiteral("view.dll"),
                      {QStringLiteral("CREATE VIEW psychic AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
                                      "SELECT 'astro' AS Names, 'k' || x AS Key, 'https://l/' || x AS Link FROM c")});
@@ -401,7 +425,7 @@ private slots:
         QTest::newRow("blank term, wildcard")
             << QStringList{QStringLiteral("--wildcard"), QStringLiteral(" "), QStringLiteral("@dict")} << 1 << "Please Enter Search Term";
         QTest::newRow("missing file") << QStringList{QStringLiteral("aura"), QStringLiteral("missing.dll")} << 1 << "no such file";
-        QTest::newRow("not a dictionary") << QStringList{QStringLiteral("aura"), QStringLiteral("@text")} << 1 << "not a dictionary file";
+        QTest::newRow("not a dictionary") << QStringList{QStringLiteral("aura"), QStringLiteral("@text")} << 1 << "as a dictionary: file is not a database";
         QTest::newRow("both modes")
             << QStringList{QStringLiteral("--exact"), QStringLiteral("--wildcard"), QStringLiteral("aura"), QStringLiteral("@dict")}
             << 2 << "Usage: seerlex-dict search";

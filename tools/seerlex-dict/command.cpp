@@ -59,7 +59,7 @@ void readTable(const QString& path, Step&& step)
     try {
         step();
     } catch (const Error& error) {
-        throw Error(QStringLiteral("\"%1\" is not a dictionary file: %2").arg(path, error.text()));
+        throw Error(QStringLiteral("Cannot read \"%1\" as a dictionary: %2").arg(path, error.text()));
     }
 }
 
