@@ -193,8 +193,12 @@ void DictionaryReplacement::hold(Hold& held, const QString& path, bool write)
             try {
                 next.connection->Execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
             } catch (const Error& error) {
-                throw Error(QStringLiteral("\"%1\" keeps changes in a write-ahead log that cannot be folded into it now: %2")
-                                .arg(path, error.text()));
+                // A file only copied need not be changed: it is copied through SQLite, which reads
+                // its log (the system's dictionary, which a user may not write).
+                if (write)
+                    throw Error(QStringLiteral("\"%1\" keeps changes in a write-ahead log that cannot be folded into it now: %2")
+                                    .arg(path, error.text()));
+                next.logKept = true;
             }
         }
         if (write) {
@@ -210,6 +214,7 @@ void DictionaryReplacement::hold(Hold& held, const QString& path, bool write)
         if (::stat(native(path).constData(), &now) == 0 && sameFile(opened, now)) {
             std::swap(held.connection, next.connection);
             std::swap(held.fd, next.fd);
+            held.logKept = next.logKept;
             return;
         }
     }
@@ -244,7 +249,9 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
     }
     createScratch(existing);
     try {
-        if (source)
+        if (source && source->logKept)
+            source->connection->CopyInto(scratch_);
+        else if (source)
             copyBytes(source->fd, scratchFd_, copyOf);
     } catch (...) {
         ::close(scratchFd_);

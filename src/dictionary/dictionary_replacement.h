@@ -16,7 +16,8 @@ namespace seerlex {
 // The scratch file starts as a copy of a source dictionary (the file itself, or another one
 // from which a first version is made), or empty. While the replacement lives, no other writer
 // can change the source: it is held in a write transaction (a read transaction when the source
-// is another file), with any write-ahead log beside it folded in first, and a replacement that
+// is another file), with any write-ahead log beside it folded in first (a source this user may
+// not write is copied through SQLite instead, its log read where it is), and a replacement that
 // finds its source replaced meanwhile starts again from the newer file. The new file keeps the
 // old one's mode, owner and group (see Existing; the user's own file whose group the user is no
 // longer in gets the user's group); a file that did not exist gets the mode the umask
@@ -51,6 +52,7 @@ private:
     struct Hold {
         std::unique_ptr<Connection> connection;
         int fd = -1;
+        bool logKept = false;  // a write-ahead log beside it that could not be folded in
         ~Hold();
     };
     static void hold(Hold& held, const QString& path, bool write);

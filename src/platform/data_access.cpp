@@ -208,6 +208,25 @@ void Connection::ScanText(const QString& sql, const std::function<void(QByteArra
 
 QStringList Connection::IntegrityCheck() { return checkFindings(handle(), "integrity_check"); }
 
+void Connection::CopyInto(const QString& path)
+{
+    sqlite3* into = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(into, sqlite3_close_v2);
+    if (opened != SQLITE_OK)
+        throw Error(QStringLiteral("Cannot open \"%1\": %2").arg(path, into ? lastError(into) : QStringLiteral("out of memory")));
+    sqlite3_backup* backup = sqlite3_backup_init(into, "main", handle(), "main");
+    if (!backup)
+        throwLastError(into);
+    clearVectorUpperHalves();
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        throwLastError(into);
+    // The pages carry the source's journal mode; the copy keeps a journal of its own, as every
+    // file the program makes does.
+    execute(into, QStringLiteral("PRAGMA journal_mode = DELETE"));
+}
+
 void Connection::BeginTrans() { execute(handle(), QStringLiteral("BEGIN IMMEDIATE")); }
 void Connection::CommitTrans() { execute(handle(), QStringLiteral("COMMIT")); }
 void Connection::RollbackTrans() { execute(handle(), QStringLiteral("ROLLBACK")); }

@@ -79,6 +79,10 @@ public:
     void CommitTrans();
     void RollbackTrans();
 
+    // Copies the database, as this connection reads it (rows still in its log included), page
+    // for page into the empty file at `path`, which keeps a rollback journal.
+    void CopyInto(const QString& path);
+
     // The open database, for the recordsets opened on it and the few callers that need SQLite itself.
     std::shared_ptr<ConnectionState> state() const;
     sqlite3* handle() const { return state()->db; }

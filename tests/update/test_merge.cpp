@@ -692,6 +692,45 @@ private slots:
 
     // What killed merges left beside the dictionary goes at the next merge; a scratch file that a
     // running merge holds, one made a moment ago, and files of another name stay.
+    // The system's dictionary with rows still in a log, as a writer in that mode that was killed
+    // leaves it, which a user may not fold in: the user's own copy is made with those rows, and
+    // the system's files stay as they are.
+    void anOwnCopyOfADictionaryWithALogTakesTheLoggedRows()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to make the system's dictionary another user's");
+        QTemporaryDir system;
+        const QString systemPath = system.filePath(QStringLiteral("psychic.dll"));
+        const Entry logged = entry("Rune", "https://d.example/rune");
+        {
+            std::unique_ptr<Connection> writer;
+            writeDictionaryFile(systemPath + ".w", kBase, kBaseMarker);
+            OpenConnection(writer, systemPath + ".w");
+            writer->Execute(u"PRAGMA journal_mode = WAL"_s);
+            writer->Execute(u"PRAGMA wal_autocheckpoint = 0"_s);
+            writer->Execute(u"INSERT INTO psychic VALUES ('%1', '%2', '%3')"_s.arg(kBaseMarker, logged.key, logged.link));
+            for (const QString& side : {QString(), u"-wal"_s, u"-shm"_s})
+                QVERIFY(QFile::copy(systemPath + ".w" + side, systemPath + side));
+        }
+        for (const QString& side : {u".w"_s, u".w-wal"_s, u".w-shm"_s})
+            QFile::remove(systemPath + side);
+        QVERIFY(QFile::setPermissions(system.path(), QFile::Permissions(0x7755)));
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::Permissions(0x7777)));
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+        const QString own = folder->file(u"own.dll"_s);
+        const QByteArray before = contentsOf(systemPath) + contentsOf(systemPath + "-wal");
+
+        Outcome outcome;
+        {
+            AsOrdinaryUser user;
+            outcome = merge([&] { return mergeUpdateFile(updateFile(), systemPath, {}, own); });
+        }
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QCOMPARE(rowsOf(own), shipped(kBase) + shipped({logged}) + marked({entry("Chakra", "https://u.example/chakra")}));
+        QVERIFY(!keepsAWriteAheadLog(own));
+        QCOMPARE(contentsOf(systemPath) + contentsOf(systemPath + "-wal"), before);
+    }
+
     // The user's own dictionary, in a group the user is no longer in (as after an administrator
     // restored it): its new version keeps owner and mode, and takes the user's group.
     void anOwnDictionaryInAGroupTheUserLeftIsUpdated()
