@@ -30,14 +30,21 @@ namespace {
 // A file left in write-ahead-log mode by another program, with its log folded in, that this user
 // may not change (the system's dictionary, which root changed with another tool) could be read
 // only by making the log's index beside it, which its folder does not allow: SQLite refuses it.
-// With no log beside it the file holds every row, and it too is read as it is.
+// With neither log nor index beside it (a program that has it open keeps an index), the file
+// holds every row, and it too is read as it is. SQLite keeps both beside the file a link leads to.
+bool readAsItIs(const QString& absolute, Trust trust)
+{
+    if (trust == Trust::Untrusted)
+        return true;
+    const QString file = QFileInfo(absolute).canonicalFilePath();
+    return !file.isEmpty() && keepsAWriteAheadLog(file) && !QFileInfo::exists(file + "-wal") && !QFileInfo::exists(file + "-shm")
+           && ::faccessat(AT_FDCWD, QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK, AT_EACCESS) != 0;
+}
+
 QString databaseUri(const QString& path, Trust trust)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const bool asItIs = trust == Trust::Untrusted
-                        || (keepsAWriteAheadLog(absolute) && QFileInfo(absolute + "-wal").size() == 0
-                            && ::faccessat(AT_FDCWD, QFile::encodeName(QFileInfo(absolute).absolutePath()).constData(), W_OK,
-                                           AT_EACCESS) != 0);
+    const bool asItIs = readAsItIs(absolute, trust);
     return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)
         + (asItIs ? QStringLiteral("?mode=ro&immutable=1") : trust == Trust::Own ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro"));
 }

@@ -61,35 +61,54 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
     }
 
-    // Left in write-ahead-log mode by another program, its log folded in, a dictionary the user
-    // may not change in a folder the user may not write (the system's, after root changed it with
-    // another tool) is read as it is, and nothing is made beside it.
+    // Left in write-ahead-log mode by another program, a dictionary the user may not change in a
+    // folder the user may not write (the system's, after root changed it with another tool) is
+    // read, reached as it is or through a link as the program reaches it: every row, those still
+    // in its log while that program has it open too, and nothing is made beside it.
+    void aFileLeftInLogModeThatTheUserMayNotChangeIsRead_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::addColumn<bool>("stillWritten");
+        QTest::newRow("its log folded in") << false << false;
+        QTest::newRow("its log folded in, through a link") << true << false;
+        QTest::newRow("still written, a row in its log, through a link") << true << true;
+    }
     void aFileLeftInLogModeThatTheUserMayNotChangeIsRead()
     {
+        QFETCH(bool, throughALink);
+        QFETCH(bool, stillWritten);
         if (::geteuid() != 0)
             QSKIP("needs root, to make the file and folder another user's");
-        const QString folder = dir.filePath(QStringLiteral("system"));
-        QVERIFY(QDir().mkpath(folder));
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("system"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(root.filePath(QStringLiteral("program"))));
         const QString path = folder + QStringLiteral("/psychic.dll");
+        const QString reached = throughALink ? root.filePath(QStringLiteral("program/psychic.dll")) : path;
+        QVERIFY(!throughALink || QFile::link(path, reached));
         writeDictionaryFile(path, entriesFor({"Aura", "Tarot"}), kBaseMarker);
-        {
-            std::unique_ptr<Connection> cn;
-            OpenConnection(cn, path);
-            cn->Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        std::unique_ptr<Connection> writer;
+        OpenConnection(writer, path);
+        writer->Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (stillWritten) {
+            writer->Execute(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+            writer->Execute(QStringLiteral("INSERT INTO psychic VALUES ('seerlex', 'Rune', 'http://r')"));
+        } else {
+            writer.reset();
         }
-        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
-        for (const QString& reached : {dir.path(), folder})
-            QVERIFY(QFile::setPermissions(reached, QFile::Permissions(0x7755)));
-        QVERIFY(QFile::setPermissions(path, QFile::Permissions(0x6644)));
+        const QStringList beside = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& folderReached : {root.path(), folder, root.filePath(QStringLiteral("program"))})
+            QVERIFY(QFile::setPermissions(folderReached, QFile::Permissions(0x7755)));
+        for (const QString& file : beside)
+            QVERIFY(QFile::setPermissions(folder + u'/' + file, QFile::Permissions(0x6644)));
         AsOrdinaryUser user;
         for (const Trust trust : {Trust::Own, Trust::Looked}) {
             std::unique_ptr<Connection> cn;
-            OpenConnection(cn, path, trust);
+            OpenConnection(cn, reached, trust);
             std::unique_ptr<Recordset> rs;
             OpenRecordset(rs, *cn, kSelectAll);
-            QCOMPARE(rs->RecordCount(), 2);
+            QCOMPARE(rs->RecordCount(), stillWritten ? 3 : 2);
         }
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("psychic.dll")});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), beside);
     }
 
     void openingAMissingFileFailsAndCreatesNothing()
