@@ -104,6 +104,16 @@ QString partLeftBeside(const QString& updatePath)
     return {};
 }
 
+// The counter SQLite raises in a file's header at every change it writes into the file: it tells
+// apart two versions that a coarse file clock gives the same change time.
+QByteArray changeCounterOf(const QString& path)
+{
+    QFile file(path);
+    constexpr int kCounterAt = 24;
+    // Only a regular file is opened: a FIFO put in its place would keep the open waiting.
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.seek(kCounterAt) ? file.read(4) : QByteArray();
+}
+
 // How many rows the update file's table holds, counted up to one past the limit, so that no
 // more than that is ever read.
 int boundedCount(Connection& update, int limit)
@@ -256,7 +266,8 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
         // Only a regular file is opened; anything else is refused at once.
         if (QFileInfo(updatePath).exists() && !QFileInfo(updatePath).isFile())
             throw Error(notUpdated(QStringLiteral("The update file is not a regular file")));
-        const FileVersion before = FileVersion::of(updatePath);
+        const auto versionOf = [&] { return std::pair(FileVersion::of(updatePath), changeCounterOf(updatePath)); };
+        const auto before = versionOf();
         if (const QString part = partLeftBeside(updatePath); !part.isEmpty())
             throw Error(notUpdated(QStringLiteral("Part of the update file is still in \"%1\" beside it; close the "
                                                   "program that writes it, then update again")
@@ -264,7 +275,7 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
         // Read without locks, a file another program writes meanwhile could give a set of rows it
         // never held at any one time, or seem damaged: either way, that is what is said.
         const auto changedMeanwhile = [&] {
-            return !(FileVersion::of(updatePath) == before) || !partLeftBeside(updatePath).isEmpty();
+            return !(versionOf() == before) || !partLeftBeside(updatePath).isEmpty();
         };
         const Error changed(notUpdated(
             QStringLiteral("The update file changed while it was read; close the program that writes it, then update again")));
