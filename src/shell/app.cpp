@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "closing_screen.h"
+#include "find_bar.h"
 #include "main_window.h"
 #include "mod_help.h"
 #include "program_icon_pixels.h"
@@ -9,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/handlers.h"
+#include "platform/web_view.h"
 #include "platform/program_style.h"
 #include "platform/services.h"
 #include "platform/session_bus.h"
@@ -79,6 +81,11 @@ void defineForms()
             auto* pane = new DefinitionPane(mdi);
             mdi.addPane(pane);
             followMainWindow(pane);
+            // What the find box says of a page no longer holds once another page is there.
+            QObject::connect(pane->WB, &WebView::DocumentComplete, mdi.findBar, [bar = mdi.findBar](bool topLevel) {
+                if (topLevel)
+                    bar->forgetFound();
+            });
             return pane;
         },
         // A failing load is reported and the pane stays, usable for the next navigation.

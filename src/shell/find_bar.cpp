@@ -35,12 +35,18 @@ FindBar::FindBar(QWidget* area) : QLineEdit(area)
 
 void FindBar::find(bool backward)
 {
+    // What the last find said stays until the page answers this one.
     const int asked = ++finds_;
-    showFound(0, -1);
     findInDefinitionPane(text(), backward, [self = QPointer<FindBar>(this), asked](int active, int matches) {
         if (self && asked == self->finds_)
             self->showFound(active, matches);
     });
+}
+
+void FindBar::forgetFound()
+{
+    ++finds_;
+    showFound(0, -1);
 }
 
 void FindBar::showFound(int active, int matches)
@@ -137,8 +143,7 @@ void FindBar::keyPressEvent(QKeyEvent* event)
         if (cameFrom_ && cameFrom_->isVisible())
             cameFrom_->setFocus(Qt::OtherFocusReason);
         hide();
-        ++finds_;
-        showFound(0, -1);
+        forgetFound();
         if (forms().isLoaded(formNames::frmMain))
             runHandler([] { findInDefinitionPane(QString(), false); });
         return;

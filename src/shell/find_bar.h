@@ -21,6 +21,8 @@ public:
     void open();
     // Keeps the box in the corner of the area it belongs to.
     void place();
+    // The page looked in is gone: nothing is said of it any more.
+    void forgetFound();
 
 protected:
     bool event(QEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace seerlex;
 using namespace seerlex::test;
@@ -401,9 +402,14 @@ private slots:
         QTest::keyClicks(find, QStringLiteral("au"));
         QVERIFY(found->isVisible());
         QCOMPARE(found->text(), QStringLiteral("2 of 5"));
-        QVERIFY(find->textMargins().right() >= found->width());
         QVERIFY(find->rect().contains(found->geometry()));
+        QVERIFY(!found->geometry().intersects(find->findChild<QToolButton*>()->geometry()));  // the clear button
+        QVERIFY(find->textMargins().right() >= found->width());
+        // Another page in the pane: what was said of the last one goes.
+        emit app->definitionView()->DocumentComplete(true, QUrl());
+        QVERIFY(!found->isVisible());
         QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(found->text(), QStringLiteral("2 of 5"));
         app->definitionView()->findAnswer = {0, 0};
         QTest::keyClick(find, Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(found->text(), QStringLiteral("No matches"));
