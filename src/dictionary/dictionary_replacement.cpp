@@ -89,6 +89,18 @@ int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
         ::unlink(from.constData());
         return 0;
     }
+    if (errno == EEXIST) {
+        // Over NFS a link the server made is answered "exists" when the request went twice: the
+        // name then leads to this very file.
+        struct stat made {};
+        struct stat named {};
+        if (::stat(from.constData(), &made) == 0 && ::stat(to.constData(), &named) == 0 && sameFile(made, named)) {
+            ::unlink(from.constData());
+            return 0;
+        }
+        errno = EEXIST;
+        return -1;
+    }
     // Nor hard links (FAT, some FUSE): a look just before the rename leaves only a moment's gap.
     if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS)
         return -1;
@@ -280,10 +292,12 @@ void DictionaryReplacement::createScratch(Existing existing)
     const mode_t mode = keepOld ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     bool ok = ::fchmod(scratchFd_, mode) == 0;
     // A file made anew by a user who may not give it away is that user's; so is the group of
-    // this user's own file where it is a group the user is no longer in.
+    // this user's own file where it is a group the user is no longer in. What the old group might
+    // do is not given to the user's group.
     if (ok && keepOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
         ok = ::fchown(scratchFd_, old.st_uid, old.st_gid) == 0
-             || (errno == EPERM && (existing == Existing::Fresh || old.st_uid == ::geteuid()));
+             || (errno == EPERM && (existing == Existing::Fresh || old.st_uid == ::geteuid())
+                 && ::fchmod(scratchFd_, mode & ~mode_t(070)) == 0);
     if (!ok) {
         const QString why = systemError();
         ::close(scratchFd_);

@@ -35,9 +35,9 @@ QDate dateFromText(const QString& text)
 {
     if (const QDate date = QLocale().toDate(text, shortFormatWithFullYear()); date.isValid())
         return date;
-    // Written before the user's locale changed: most often from the plain C locale a session
-    // without a language set has, which no other locale's format reads, the reminder would end
-    // at every start from then on.
+    // Written before the user's locale changed, most often in the plain C locale of a session
+    // without a language set, which no other locale's format reads: unread, the date would end
+    // the reminder in an error at every start.
     return QLocale::c().toDate(text, shortFormatWithFullYear(QLocale::c()));
 }
 

@@ -71,13 +71,13 @@ private slots:
     // A date stored in a session without a language set, read back once the user has one.
     void aDateStoredUnderThePlainLocaleReadsBackUnderAnother()
     {
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         QLocale::setDefault(QLocale::c());
         const QString text = dateText(QDate(2026, 12, 14));
         for (const char* name : {"de_DE", "en_US", "ja_JP"}) {
             QLocale::setDefault(QLocale(QString::fromLatin1(name)));
             QCOMPARE(dateFromText(text), QDate(2026, 12, 14));
         }
-        QLocale::setDefault(QLocale::system());
     }
 
     void firstRunStoresTodayAndAsksNothing()

@@ -690,8 +690,6 @@ private slots:
         }
     }
 
-    // What killed merges left beside the dictionary goes at the next merge; a scratch file that a
-    // running merge holds, one made a moment ago, and files of another name stay.
     // The system's dictionary with rows still in a log, as a writer in that mode that was killed
     // leaves it, which a user may not fold in: the user's own copy is made with those rows, and
     // the system's files stay as they are.
@@ -732,7 +730,8 @@ private slots:
     }
 
     // The user's own dictionary, in a group the user is no longer in (as after an administrator
-    // restored it): its new version keeps owner and mode, and takes the user's group.
+    // restored it): its new version keeps its owner, and takes the user's group, which is given
+    // nothing the old group might do.
     void anOwnDictionaryInAGroupTheUserLeftIsUpdated()
     {
         if (::geteuid() != 0)
@@ -743,7 +742,7 @@ private slots:
         const QByteArray path = QFile::encodeName(dictionary());
         QVERIFY(::chown(QFile::encodeName(folder->path()).constData(), kOrdinaryUser, kOrdinaryGroup) == 0);
         QVERIFY(::chown(path.constData(), kOrdinaryUser, kGroupLeft) == 0);
-        QVERIFY(::chmod(path.constData(), 0640) == 0);
+        QVERIFY(::chmod(path.constData(), 0660) == 0);
         Outcome outcome;
         {
             AsOrdinaryUser user;
@@ -755,9 +754,11 @@ private slots:
         QVERIFY(::stat(path.constData(), &after) == 0);
         QCOMPARE(after.st_uid, kOrdinaryUser);
         QCOMPARE(after.st_gid, kOrdinaryGroup);
-        QCOMPARE(after.st_mode & 07777, mode_t(0640));
+        QCOMPARE(after.st_mode & 07777, mode_t(0600));
     }
 
+    // What killed merges left beside the dictionary goes at the next merge; a scratch file that a
+    // running merge holds, one made a moment ago, and files of another name stay.
     void aMergeRemovesTheScratchFilesKilledMergesLeft()
     {
         folder->writeDictionary(kBase);

@@ -247,6 +247,8 @@ private slots:
     void aDictionaryTheUserCannotChangeGetsTheUserAnOwnCopy()
     {
         QFETCH(QString, condition);
+        if (condition == u"group's" && ::geteuid() != 0)
+            QSKIP("needs root, to give the dictionary to another user");
         QTemporaryDir data;
         QVERIFY(QFile::setPermissions(data.path(), QFile::Permissions(0x7777)));
         qputenv("XDG_DATA_HOME", data.path().toUtf8());

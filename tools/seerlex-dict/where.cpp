@@ -64,8 +64,9 @@ Command rebaseCommand()
     return {QStringLiteral("rebase"), QStringLiteral("BASE COPY"),
             QStringLiteral("Brings COPY up to date with BASE, the dictionary it was made from: afterwards it\n"
                            "holds every row of BASE followed by the rows merged into COPY (marked \"%1\")\n"
-                           "whose Link BASE lacks. A COPY that holds exactly that is not touched; a missing\n"
-                           "one is made. COPY is replaced with one rename, keeping its mode and owner.")
+                           "whose Link BASE lacks. A COPY that holds exactly that is not touched, unless\n"
+                           "another program left it in write-ahead-log mode; a missing one is made. COPY is\n"
+                           "replaced with one rename, keeping its mode and owner.")
                 .arg(kUpdateMarker),
             rebase};
 }
