@@ -36,8 +36,10 @@ bool readAsItIs(const QString& absolute, Trust trust)
 {
     if (trust == Trust::Untrusted)
         return true;
+    if (!keepsAWriteAheadLog(absolute))
+        return false;
     const QString file = QFileInfo(absolute).canonicalFilePath();
-    return !file.isEmpty() && keepsAWriteAheadLog(file) && !QFileInfo::exists(file + "-wal") && !QFileInfo::exists(file + "-shm")
+    return !file.isEmpty() && !QFileInfo::exists(file + "-wal") && !QFileInfo::exists(file + "-shm")
            && ::faccessat(AT_FDCWD, QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK, AT_EACCESS) != 0;
 }
 
