@@ -24,9 +24,10 @@ void throwLastError(sqlite3* db)
     if (code == SQLITE_NOMEM)
         throw ReadLimitReached(QStringLiteral("what it holds takes more memory than allowed"));
     // SQLite's own words, "attempt to write a readonly database", would leave a reader guessing.
+    // Until someone who may write the file opens it, it cannot be read.
     if (sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK)
-        throw Error(QStringLiteral("a change to it that was never finished waits in the journal beside it, which only "
-                                   "opening it with write access rolls back"));
+        throw DamagedFile(QStringLiteral("a change to it that was never finished waits in the journal beside it, which "
+                                         "only opening it with write access rolls back"));
     throw Error(lastError(db));
 }
 

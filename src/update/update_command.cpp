@@ -28,14 +28,16 @@ namespace {
 void showProgress() { forms().form<QDialog>(formNames::frmPB).exec(); }
 
 // A dictionary that cannot be read or written: what to do, in words, then the system's reason.
-QString adviceFor(const DictionaryFault& fault, const QString& path)
+// The file named is the one that failed: the dictionary read from, or the one written, which is
+// the user's own copy where the dictionary read is the system's.
+QString adviceFor(const DictionaryFault& fault, const QString& read, const QString& written)
 {
     const QString what = fault.failing == u"It cannot be read"
-                             ? cannotReadDictionary(path) + QStringLiteral(" Then choose File, Update again.")
+                             ? cannotReadDictionary(read) + QStringLiteral(" Then choose File, Update again.")
                              : QStringLiteral("Seerlex cannot write its dictionary %1. Make sure you may write to that "
                                               "file and its folder and that the disk is not full, then choose File, "
                                               "Update again.")
-                                   .arg(QDir::toNativeSeparators(path));
+                                   .arg(QDir::toNativeSeparators(written));
     return kNotUpdated + what + u'\r' + fault.reason;
 }
 
@@ -73,7 +75,7 @@ void UpdateCommand::mnuUpdate_Click()
             makeFolderFor(into);
         mergeUpdateFile(CD->FileName, dictionary, {}, into);
     } catch (const DictionaryFault& fault) {
-        tell(adviceFor(fault, into), MessageBox::Icon::Critical);
+        tell(adviceFor(fault, dictionary, into), MessageBox::Icon::Critical);
         return;
     } catch (const Error& notMerged) {
         tell(notMerged.text());

@@ -51,6 +51,27 @@ void writeDictionaryWithLoggedRow(const QString& path, const std::vector<Entry>&
     QFile::remove(writing);
 }
 
+void writeDictionaryWithUnfinishedChange(const QString& path)
+{
+    const QString writing = path + QStringLiteral(".writing");
+    std::vector<Entry> entries;
+    for (int i = 0; i < 2000; ++i)  // many pages, so that the change spills into the file
+        entries.push_back({QStringLiteral("Key %1").arg(i), QStringLiteral("https://k/%1").arg(i)});
+    writeDictionaryFile(writing, entries, kBaseMarker);
+    {
+        std::unique_ptr<Connection> writer;
+        OpenConnection(writer, writing);
+        writer->Execute(QStringLiteral("PRAGMA cache_size = 1"));
+        writer->BeginTrans();
+        writer->Execute(QStringLiteral("UPDATE psychic SET Key = 'BROKEN ' || Key"));
+        // Copied while the change is under way: the writer then rolls it back.
+        QFile::copy(writing, path);
+        QFile::copy(writing + QStringLiteral("-journal"), path + QStringLiteral("-journal"));
+        writer->RollbackTrans();
+    }
+    QFile::remove(writing);
+}
+
 QStringList keysOf(const QString& path)
 {
     QStringList keys;

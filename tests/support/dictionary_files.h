@@ -40,6 +40,10 @@ void writeRawDictionary(const QString& path, const std::vector<RawRow>& rows);
 // into the file leaves it.
 void writeDictionaryWithLoggedRow(const QString& path, const std::vector<Entry>& entries, const Entry& logged);
 
+// Writes a dictionary (the file must not exist) as a writer that was killed mid-change leaves it:
+// many of its rows changed in the file, and the journal that rolls them back beside it.
+void writeDictionaryWithUnfinishedChange(const QString& path);
+
 // The Key column of a dictionary file, in table order.
 QStringList keysOf(const QString& path);
 

@@ -267,28 +267,6 @@ private slots:
         QCOMPARE(contents(log), logged);
     }
 
-    // A dictionary as a writer that was killed mid-change leaves it: half its rows changed in the
-    // file, and the journal that rolls them back beside it.
-    void unfinishedChange(const QString& path)
-    {
-        const QString scratch = dir.filePath(QStringLiteral("changing.dll"));
-        QFile::remove(scratch);
-        std::vector<Entry> entries;
-        for (int i = 0; i < 2000; ++i)  // many pages, so that the change spills into the file
-            entries.push_back({QStringLiteral("Key %1").arg(i), QStringLiteral("https://k/%1").arg(i)});
-        writeDictionaryFile(scratch, entries, kBaseMarker);
-        std::unique_ptr<Connection> cn;
-        OpenConnection(cn, scratch);
-        cn->Execute(QStringLiteral("PRAGMA cache_size = 1"));
-        cn->BeginTrans();
-        cn->Execute(QStringLiteral("UPDATE psychic SET Key = 'BROKEN ' || Key"));
-        for (const QString& side : {QString(), QStringLiteral("-journal")}) {
-            QFile::remove(path + side);
-            QVERIFY(QFile::copy(scratch + side, path + side));
-        }
-        cn->RollbackTrans();
-    }
-
     // Files the commands that read a dictionary must refuse, each with its own reason.
     void badFilesAreRefused_data()
     {
@@ -313,7 +291,8 @@ private slots:
             QCOMPARE(mkfifo(qPrintable(dir.filePath(QStringLiteral("fifo.dll"))), 0600), 0);
         databaseWith(QStringLiteral("columns.dll"), {QStringLiteral("CREATE TABLE psychic (Key TEXT, Link TEXT)")});
         makeDamagedDictionary(dir.filePath(QStringLiteral("damaged.dll")));
-        unfinishedChange(dir.filePath(QStringLiteral("unfinished.dll")));
+        if (!QFileInfo::exists(dir.filePath(QStringLiteral("unfinished.dll"))))
+            test::writeDictionaryWithUnfinishedChange(dir.filePath(QStringLiteral("unfinished.dll")));
         databaseWith(QStringLiteral("view.dll"),
                      {QStringLiteral("CREATE VIEW psychic AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
                                      "SELECT 'astro' AS Names, 'k' || x AS Key, 'https://l/' || x AS Link FROM c")});

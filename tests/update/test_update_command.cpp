@@ -350,6 +350,34 @@ private slots:
         QCOMPARE(contentsOf(folder->dictionary()), before);
         QVERIFY(!QFile::exists(data.filePath(QStringLiteral("seerlex/psychic.dll"))));
     }
+
+    // The system's dictionary that a user cannot read (a change never finished waits in its
+    // journal): the message names that file and what to do, not the user's copy yet to be made.
+    void aDictionaryThatCannotBeReadIsNamed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to make the dictionary another user's");
+        QTemporaryDir data;
+        QVERIFY(QFile::setPermissions(data.path(), QFile::Permissions(0x7777)));
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        QFile::remove(folder->dictionary());
+        writeDictionaryWithUnfinishedChange(folder->dictionary());
+        QFile::setPermissions(folder->path(), QFile::Permissions(0x7755));
+        for (const QString& file : {folder->dictionary(), folder->dictionary() + "-journal"})
+            QFile::setPermissions(file, QFile::Permissions(0x4444));
+        writeRows(updateFile(), marked({{"Chakra", "https://u.example/chakra"}}));
+        QFile::setPermissions(updateFile(), QFile::Permissions(0x4444));
+        {
+            AsOrdinaryUser user;
+            update(updateFile());
+        }
+        qunsetenv("XDG_DATA_HOME");
+        const QStringList lines = fakes->messages->texts().value(0).split(u'\r');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1], cannotReadDictionary(folder->dictionary()) + QStringLiteral(" Then choose File, Update again."));
+        QVERIFY2(lines[2].contains(QStringLiteral("waits in the journal beside it")), qPrintable(lines[2]));
+        QVERIFY(!QFile::exists(data.filePath(QStringLiteral("seerlex/psychic.dll"))));
+    }
 };
 
 QTEST_MAIN(TestUpdateCommand)
