@@ -155,14 +155,6 @@ QString journalMode(Connection& connection)
     return mode->RecordCount() == 0 ? QString() : mode->Field(QStringLiteral("journal_mode")).toString();
 }
 
-// Whether the file begins as every SQLite database does.
-bool isDatabaseFile(const QString& path)
-{
-    static constexpr char kHeader[] = "SQLite format 3";  // and its NUL
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(sizeof kHeader) == QByteArrayView(kHeader, sizeof kHeader);
-}
-
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

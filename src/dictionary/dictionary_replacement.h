@@ -21,9 +21,10 @@ namespace seerlex {
 // finds its source replaced meanwhile starts again from the newer file. The new file keeps the
 // old one's mode, owner and group (see Existing; the user's own file whose group the user is no
 // longer in gets the user's group, without the group's permissions); a file that did not exist
-// gets the mode the umask leaves of 0666. Dropping an uncommitted replacement removes the scratch file and leaves the
-// dictionary as it was; a scratch file left by a replacement that was killed goes at the next
-// replacement of the same dictionary. Failures are Errors naming what could not be done.
+// gets the mode the umask leaves of 0666. Dropping an uncommitted replacement removes the scratch
+// file and leaves the dictionary as it was; a scratch file left by a replacement that was killed
+// goes at the next replacement of the same dictionary. Failures are Errors naming what could not
+// be done.
 class DictionaryReplacement {
 public:
     // Keep: an existing target is a dictionary, held against other writers. Fresh: the new file

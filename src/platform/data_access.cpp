@@ -122,14 +122,29 @@ void bind(sqlite3_stmt* statement, int parameter, const SqlValue& value)
     }
 }
 
+// `count` bytes of a database file's header, from `at`; nothing where the file is no regular file
+// (a FIFO put in its place would keep the open waiting) or cannot be read.
+QByteArray headerBytes(const QString& path, qint64 at, qint64 count)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.seek(at) ? file.read(count) : QByteArray();
+}
+
 }  // namespace
+
+bool isDatabaseFile(const QString& path)
+{
+    static constexpr char kMagic[] = "SQLite format 3";  // and its NUL
+    return headerBytes(path, 0, sizeof kMagic) == QByteArrayView(kMagic, sizeof kMagic);
+}
 
 bool keepsAWriteAheadLog(const QString& path)
 {
-    QFile file(path);
-    constexpr int kVersionsAt = 18;  // the file format's write and read versions: 2 for a log
-    return file.open(QIODevice::ReadOnly) && file.seek(kVersionsAt) && file.read(2) == QByteArrayLiteral("\x02\x02");
+    // The file format's write and read versions: 2 for a log.
+    return headerBytes(path, 18, 2) == QByteArrayLiteral("\x02\x02");
 }
+
+QByteArray changeCounterOf(const QString& path) { return headerBytes(path, 24, 4); }
 
 ConnectionState::~ConnectionState() { sqlite3_close_v2(db); }
 

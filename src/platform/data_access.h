@@ -159,7 +159,12 @@ private:
     std::optional<std::vector<QVariant>> pending_;  // the row between AddNew and Update
 };
 
-// Whether a database file's header says it keeps its changes in a write-ahead log.
+// What a database file's header says, read without SQLite. Whether the file begins as every
+// SQLite database does; whether it keeps its changes in a write-ahead log; and the counter SQLite
+// raises at every change it writes into the file, which tells apart two versions that a coarse
+// file clock gives the same change time.
+bool isDatabaseFile(const QString& path);
 bool keepsAWriteAheadLog(const QString& path);
+QByteArray changeCounterOf(const QString& path);
 
 }  // namespace seerlex

@@ -51,7 +51,7 @@ void FindBar::forgetFound()
 
 void FindBar::showFound(int active, int matches)
 {
-    // Nothing is said for an empty box, nor while the page still looks (matches < 0).
+    // Nothing is said for an empty box, nor of a page forgotten (matches < 0).
     const QString said = text().isEmpty() || matches < 0 ? QString()
                          : matches == 0                  ? QStringLiteral("No matches")
                                                          : QStringLiteral("%1 of %2").arg(active).arg(matches);

@@ -104,16 +104,6 @@ QString partLeftBeside(const QString& updatePath)
     return {};
 }
 
-// The counter SQLite raises in a file's header at every change it writes into the file: it tells
-// apart two versions that a coarse file clock gives the same change time.
-QByteArray changeCounterOf(const QString& path)
-{
-    QFile file(path);
-    constexpr int kCounterAt = 24;
-    // Only a regular file is opened: a FIFO put in its place would keep the open waiting.
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.seek(kCounterAt) ? file.read(4) : QByteArray();
-}
-
 // How many rows the update file's table holds, counted up to one past the limit, so that no
 // more than that is ever read.
 int boundedCount(Connection& update, int limit)

@@ -47,6 +47,7 @@ void writeDictionaryWithLoggedRow(const QString& path, const std::vector<Entry>&
         // Copied while the writer still holds its log: closing it would fold the log in.
         QFile::copy(writing, path);
         QFile::copy(writing + QStringLiteral("-wal"), path + QStringLiteral("-wal"));
+        QFile::copy(writing + QStringLiteral("-shm"), path + QStringLiteral("-shm"));
     }
     QFile::remove(writing);
 }

@@ -37,7 +37,7 @@ void writeRawDictionary(const QString& path, const std::vector<RawRow>& rows);
 
 // Writes a dictionary of `entries` (the file must not exist) followed by `logged`, a row that is
 // still in the file's write-ahead log, as a writer in WAL mode that ended without folding its log
-// into the file leaves it.
+// into the file leaves it, its log and the log's index beside it.
 void writeDictionaryWithLoggedRow(const QString& path, const std::vector<Entry>& entries, const Entry& logged);
 
 // Writes a dictionary (the file must not exist) as a writer that was killed mid-change leaves it:

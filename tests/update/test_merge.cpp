@@ -700,18 +700,7 @@ private slots:
         QTemporaryDir system;
         const QString systemPath = system.filePath(QStringLiteral("psychic.dll"));
         const Entry logged = entry("Rune", "https://d.example/rune");
-        {
-            std::unique_ptr<Connection> writer;
-            writeDictionaryFile(systemPath + ".w", kBase, kBaseMarker);
-            OpenConnection(writer, systemPath + ".w");
-            writer->Execute(u"PRAGMA journal_mode = WAL"_s);
-            writer->Execute(u"PRAGMA wal_autocheckpoint = 0"_s);
-            writer->Execute(u"INSERT INTO psychic VALUES ('%1', '%2', '%3')"_s.arg(kBaseMarker, logged.key, logged.link));
-            for (const QString& side : {QString(), u"-wal"_s, u"-shm"_s})
-                QVERIFY(QFile::copy(systemPath + ".w" + side, systemPath + side));
-        }
-        for (const QString& side : {u".w"_s, u".w-wal"_s, u".w-shm"_s})
-            QFile::remove(systemPath + side);
+        writeDictionaryWithLoggedRow(systemPath, kBase, logged);
         QVERIFY(QFile::setPermissions(system.path(), QFile::Permissions(0x7755)));
         QVERIFY(QFile::setPermissions(folder->path(), QFile::Permissions(0x7777)));
         writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
