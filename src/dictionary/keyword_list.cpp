@@ -6,6 +6,8 @@
 #include <QAbstractListModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -170,11 +172,29 @@ void KeywordList::changeEvent(QEvent* event)
 
 void KeywordList::keyPressEvent(QKeyEvent* event)
 {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        // The item with the focus, which the keyboard can leave unselected, is chosen first.
+        const QModelIndex item = currentIndex();
+        if (item.isValid() && !selectionModel()->isSelected(item)) {
+            select(item.row() + 1);
+            emit chosenWithKeys();
+        }
+        emit opened();
+        return;
+    }
     const QModelIndex before = currentIndex();
     QTableView::keyPressEvent(event);
     const QModelIndex now = currentIndex();
     if (now != before && now.isValid() && selectionModel()->isSelected(now))
         emit chosenWithKeys();
+}
+
+void KeywordList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt reports a double-click only on an item; the list's own double-click is on any place.
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit opened();
 }
 
 QModelIndex KeywordList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

@@ -54,10 +54,14 @@ public:
 signals:
     // The keyboard moved the selection to another item: a keyboard user's click.
     void chosenWithKeys();
+    // A double-click anywhere on the list, on an item or not, or Enter on it: the list's
+    // double-click, which also answers an empty list.
+    void opened();
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:

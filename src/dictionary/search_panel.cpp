@@ -102,15 +102,7 @@ SearchPanel::SearchPanel(QWidget* parent) : QWidget(parent)
     // Going to an item with the arrow keys (or its first letters) chooses it as a click does, so
     // that Display and the searches work on it.
     connect(lstKeys, &KeywordList::chosenWithKeys, this, guarded([this] { lstKeys_Click(); }));
-    // Activation is a double-click, or Enter on the list for keyboard users. The keyboard can
-    // leave the item with the focus unselected: it is selected first, as a click would.
-    connect(lstKeys, &QAbstractItemView::activated, this, guarded([this](const QModelIndex& item) {
-                if (!lstKeys->selectionModel()->isSelected(item)) {
-                    lstKeys->select(item.row() + 1);
-                    lstKeys_Click();
-                }
-                lstKeys_DblClick();
-            }));
+    connect(lstKeys, &KeywordList::opened, this, guarded([this] { lstKeys_DblClick(); }));
     connect(cmdSearch, &QPushButton::clicked, this, guarded([this](bool) { cmdSearch_Click(); }));
     connect(cmdDisplay, &QPushButton::clicked, this, guarded([this](bool) { cmdDisplay_Click(); }));
     connect(txtKey, &QLineEdit::returnPressed, this, guarded([this] {

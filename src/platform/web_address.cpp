@@ -6,12 +6,13 @@ namespace seerlex {
 
 namespace {
 
-// Schemes a typed address may name; "aura:reading" is a phrase, not an address.
-bool isKnownScheme(const QString& scheme)
+// A typed or pasted text opens as an address only for a web page or the blank page: a local
+// file, or a data: address whose script would run in the pane, is searched for as a phrase, as
+// an entry's address of that kind is refused. "aura:reading" is a phrase too.
+bool isWebAddress(const QUrl& url)
 {
-    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
-                                        QStringLiteral("file"), QStringLiteral("ftp"),   QStringLiteral("data")};
-    return schemes.contains(scheme.toLower());
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https" || url == QUrl(QStringLiteral("about:blank"));
 }
 
 // A host typed without a scheme: a dotted name, an IP address or localhost, as address bars take
@@ -51,7 +52,7 @@ QUrl navigationAddress(const QString& text, const QString& searchResults)
         return searchResultsAddress(typed, searchResults);
 
     const QUrl asGiven(typed, QUrl::StrictMode);
-    if (asGiven.isValid() && isKnownScheme(asGiven.scheme()))
+    if (asGiven.isValid() && isWebAddress(asGiven))
         return asGiven;
 
     const QUrl withScheme(QStringLiteral("http://") + typed, QUrl::StrictMode);

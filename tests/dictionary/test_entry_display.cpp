@@ -27,8 +27,21 @@ class TestEntryDisplay : public QObject {
     {
         if (how == u"Display")
             app->panel()->cmdDisplay->click();
+        else if (how == u"mouse")
+            doubleClickTheList();
         else
             app->panel()->lstKeys_DblClick();
+    }
+
+    // A double-click as the window system delivers it, a click then the second press, in the
+    // middle of the list, on an item or on no item.
+    void doubleClickTheList()
+    {
+        app->mdi()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app->mdi()));
+        QWidget* list = app->panel()->lstKeys->viewport();
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+        QTest::mouseDClick(list, Qt::LeftButton, {}, list->rect().center());
     }
 
 private slots:
@@ -132,6 +145,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Display") << "Display";
         QTest::newRow("double-click") << "dblclick";
+        QTest::newRow("mouse double-click on no item") << "mouse";
     }
     void anEmptyListEndsWithNotFound()
     {

@@ -21,7 +21,6 @@ private slots:
         QTest::newRow("http") << "http://www.seerlexsoft.example/aura.html" << "http://www.seerlexsoft.example/aura.html";
         QTest::newRow("https with query") << "https://example.org/a?b=c&d=e" << "https://example.org/a?b=c&d=e";
         QTest::newRow("blank page") << "about:blank" << "about:blank";
-        QTest::newRow("file") << "file:///tmp/page.html" << "file:///tmp/page.html";
         QTest::newRow("bare host") << "www.seerlexsoft.example" << "http://www.seerlexsoft.example";
         QTest::newRow("bare host and path") << "example.org/aura" << "http://example.org/aura";
         QTest::newRow("ip and port") << "127.0.0.1:8080/x" << "http://127.0.0.1:8080/x";
@@ -48,6 +47,10 @@ private slots:
         QTest::newRow("quotes and backslash") << R"(say "hi" \ o'clock)" << R"(say "hi" \ o'clock)";
         QTest::newRow("unknown scheme") << "aura:reading" << "aura:reading";
         QTest::newRow("script address") << "javascript:alert(1)" << "javascript:alert(1)";
+        QTest::newRow("local file") << "file:///etc/os-release" << "file:///etc/os-release";
+        QTest::newRow("page with script") << "data:text/html,%3Cscript%3Ealert(42)%3C/script%3E"
+                                         << "data:text/html,%3Cscript%3Ealert(42)%3C/script%3E";
+        QTest::newRow("other about page") << "about:version" << "about:version";
         QTest::newRow("non-Latin") << "Ясновидение 霊視" << "Ясновидение 霊視";
         QTest::newRow("trimmed") << "  third eye  " << "third eye";
     }
