@@ -6,8 +6,6 @@ namespace seerlex {
 
 namespace {
 
-// No value of such a file is longer than this; SQLite refuses to make a longer one.
-constexpr int kMaxValueBytes = 64 * 1024;
 // More columns than any table of ours has, far fewer than SQLite's own bound: a file's columns
 // take no room in it when empty, but each is a cell of every row read.
 constexpr int kMaxColumns = 64;
@@ -27,6 +25,7 @@ constexpr std::chrono::seconds kMaxWork{10};
 void limitWork(sqlite3* db, std::chrono::steady_clock::time_point& workUntil)
 {
     sqlite3_hard_heap_limit64(kMaxHeapBytes);
+    // No value of such a file is longer than this; SQLite refuses to make a longer one.
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
     sqlite3_limit(db, SQLITE_LIMIT_COLUMN, kMaxColumns);
     sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kMaxPatternCharacters);

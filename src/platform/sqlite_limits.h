@@ -6,6 +6,9 @@ struct sqlite3;
 
 namespace seerlex {
 
+// The longest value, in bytes, that a file read within these bounds may hold.
+inline constexpr int kMaxValueBytes = 64 * 1024;
+
 // Bounds on what a database file that did not come from this program can make SQLite do, set on
 // a connection just opened: each value at most 64 KiB, at most 64 columns to a table, LIKE and
 // GLOB patterns of the file's own expressions at most 256 characters, SQLite's memory for the

@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("carriage return") << QByteArray("Aura\thttps://a\r\n") << ":1:";
         QTest::newRow("not UTF-8") << QByteArray("Aura\thttps://a\nS\xe9" "ance\thttps://s\n") << ":2: not valid UTF-8";
         QTest::newRow("no final line feed") << QByteArray("Aura\thttps://a") << "line feed";
+        QTest::newRow("a row longer than a file's row may be")
+            << QByteArray("Aura\thttps://a\n" + QByteArray(64 * 1024 - 40, 'k') + "\thttps://k\n") << ":2: a line longer";
     }
     void buildNamesTheMalformedLine()
     {

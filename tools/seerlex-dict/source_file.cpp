@@ -1,6 +1,7 @@
 #include "source_file.h"
 
 #include "platform/error.h"
+#include "platform/sqlite_limits.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -22,6 +23,8 @@ bool writable(const QString& field)
     return !field.isEmpty() && !field.contains(u'\t') && !field.contains(u'\n') && !field.contains(u'\r');
 }
 
+constexpr int kMaxLineBytes = kMaxValueBytes - 64;
+
 }  // namespace
 
 std::vector<Entry> readSource(const QString& path)
@@ -39,6 +42,10 @@ std::vector<Entry> readSource(const QString& path)
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QList<QByteArray> fields = lines[n].split('\t');
+        // The tool's own readers, as any reader of a file from elsewhere, refuse a longer row:
+        // its Key, its Link, the marker and the record's header of a few bytes.
+        if (lines[n].size() > kMaxLineBytes)
+            throw Error(QStringLiteral("%1:%2: a line longer than %3 bytes").arg(path).arg(n + 1).arg(kMaxLineBytes));
         if (fields.size() != 2 || fields[0].isEmpty() || fields[1].isEmpty() || lines[n].contains('\r'))
             throw Error(QStringLiteral("%1:%2: expected \"Key<TAB>Link\"").arg(path).arg(n + 1));
         bool keyOk = false;
