@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "handlers.h"
+#include "maximized_across_remake.h"
 #include "services.h"
 #include "web_address.h"
 #include "web_engine_module.h"
@@ -93,6 +94,7 @@ void EngineWebView::moduleFinished()
         if (!closing_)
             runHandler([&] { services().browser->open(address); });
     };
+    keepMaximizedAcrossRemake(window());
     engine_ = module.makeView(this, std::move(events));
     layout()->addWidget(engine_->widget());
     while (!waiting_.empty()) {

@@ -63,6 +63,8 @@ bool placeMainWindow(QWidget* window)
         window->setGeometry(last->geometry);
         return last->maximized;
     }
+    // A window closed maximised opens maximised again, even where its normal place is gone.
+    const bool wasMaximized = last && last->maximized;
     const QSize design = designSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
@@ -71,7 +73,7 @@ bool placeMainWindow(QWidget* window)
     QRect normal(QPoint(0, 0), design.boundedTo(room));
     normal.moveCenter(available.center());
     window->setGeometry(normal);
-    return design.width() > room.width() || design.height() > room.height();
+    return wasMaximized || design.width() > room.width() || design.height() > room.height();
 }
 
 void rememberMainWindowPlacement(const QWidget* window)

@@ -37,6 +37,14 @@ using namespace seerlex::e2e;
 namespace {
 constexpr int kPatience = 30000;
 
+QByteArray windowManagerState(WId window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished();
+    return xprop.readAllStandardOutput();
+}
+
 // A widget's rectangle in another's coordinates.
 QRect rectIn(const QWidget* w, const QWidget* in) { return {w->mapTo(in, QPoint(0, 0)), w->size()}; }
 }  // namespace
@@ -283,16 +291,54 @@ private slots:
         QCOMPARE(mdi()->normalGeometry(), normal);
     }
 
+    // The page's view joining the window has Qt make the window anew, which the window manager
+    // meets as a normal window: a window opened maximised stays so, its normal place kept.
+    void aMaximisedWindowStaysSoWhenThePageComes()
+    {
+        const QRect normal(available().topLeft() + QPoint(40, 60), QSize(760, 560));
+        const QString numbers[] = {QString::number(normal.x()), QString::number(normal.y()),
+                                   QString::number(normal.width()), QString::number(normal.height()), QStringLiteral("1")};
+        const char* names[] = {"MainWindowLeft", "MainWindowTop", "MainWindowWidth", "MainWindowHeight", "MainWindowMaximized"};
+        for (int i = 0; i < 5; ++i)
+            SaveSetting(QStringLiteral("Settings"), QLatin1String(names[i]), numbers[i]);
+        test::FakeServices fakes(test::FakeServices::WebViews::Real);
+        fakes.online->online = true;
+        forms().get(QStringLiteral("frmStartup"));
+        QVERIFY(mdi() && QTest::qWaitForWindowExposed(mdi(), kPatience));
+        const WId first = mdi()->winId();
+        auto* view = forms().find(QStringLiteral("frmMain"))->findChild<WebView*>(QStringLiteral("WB"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->LocationName(), LocalWebServer::titleFor("/"), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(mdi()->winId() != first, kPatience);
+        // What the window manager holds of the new window, not only what Qt was told.
+        QTRY_VERIFY_WITH_TIMEOUT(windowManagerState(mdi()->winId()).contains("_NET_WM_STATE_MAXIMIZED_HORZ"), kPatience);
+        QVERIFY(mdi()->isMaximized());
+        QCOMPARE(mdi()->normalGeometry(), normal);
+        test::unloadAllForms();  // while the fakes it was made with are there
+    }
+
+    void aPlaceOffEveryScreenIsNotUsed_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
     void aPlaceOffEveryScreenIsNotUsed()
     {
+        QFETCH(bool, maximised);
         test::FakeServices fakes;
         const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
         SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainWindowLeft"), QString::number(screens.right() + 100));
         SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainWindowTop"), QStringLiteral("50"));
         SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainWindowWidth"), QStringLiteral("700"));
         SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainWindowHeight"), QStringLiteral("500"));
+        SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainWindowMaximized"), maximised ? QStringLiteral("1") : QStringLiteral("0"));
         open();
         QVERIFY(available().contains(mdi()->frameGeometry()) || mdi()->isMaximized());
+        // A window closed maximised is maximised again, its normal place on the screen.
+        if (maximised) {
+            QTRY_VERIFY_WITH_TIMEOUT(mdi()->isMaximized(), kPatience);
+            QVERIFY(available().contains(mdi()->normalGeometry()));
+        }
     }
 
     void typingGoesToTheSearchBoxFromTheStart()
