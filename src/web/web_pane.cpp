@@ -32,6 +32,10 @@ void WebPane::Form_Resize()
 
 void WebPane::resizeFor(const MainWindowSizes& mdi)
 {
+    // A minimised frame takes no size, and what it shows of the view measures nothing: the pane
+    // is fitted again when it is restored.
+    if (frame()->isMinimized())
+        return;
     const QScopedValueRollback guard(resizing_, true);
     resizeSteps(mdi);
 }

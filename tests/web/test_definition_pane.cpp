@@ -286,6 +286,28 @@ private slots:
         QCOMPARE(pane()->WB->height(), toPixels(H - 645 - 525 - TB - 750));
         QCOMPARE(pane()->WB->width(), pane()->width());
     }
+
+    // A minimised pane keeps its view's size while the main window changes, and is fitted to
+    // the window as it is when it is restored.
+    void aMinimisedPaneIsFittedWhenRestored()
+    {
+        showPane();
+        auto* sub = static_cast<QMdiSubWindow*>(frame());
+        const QSize before = pane()->WB->size();
+        sub->showMinimized();
+        QTRY_VERIFY(sub->isMinimized());
+        mdi()->resize(900, 700);
+        QTRY_COMPARE(mdi()->size(), QSize(900, 700));
+        pane()->Form_Resize();
+        QCOMPARE(pane()->WB->size(), before);
+
+        sub->showNormal();
+        QTRY_VERIFY(!sub->isMinimized());
+        const int H = outerHeightTwips(mdi());
+        QTRY_COMPARE(pane()->WB->height(), toPixels(H - 645 - 525 - heightTwips(mdi()->TB) - 750));
+        QCOMPARE(frame()->height(), toPixels(H));
+        QCOMPARE(pane()->WB->width(), pane()->width());
+    }
 };
 
 QTEST_MAIN(TestDefinitionPane)
