@@ -21,13 +21,11 @@ LockFileInstanceCheck::~LockFileInstanceCheck()
         ::close(lockFd_);
 }
 
-bool LockFileInstanceCheck::anotherRunning()
+namespace {
+
+// The lock file in a folder, opened (made if need be) and the user's, or -1.
+int openLockFile(const QString& folder)
 {
-    if (lockFd_ >= 0)
-        return false;  // this process holds it already
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
     const QString program = QCoreApplication::applicationFilePath();
     const QByteArray id = QCryptographicHash::hash(program.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     // The user's id in the name: the temporary folder is shared by every user.
@@ -36,13 +34,30 @@ bool LockFileInstanceCheck::anotherRunning()
                                                    .arg(::geteuid()));
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;  // no lock to be had: nothing says another copy runs
+        return -1;
     // In a folder others may write (the temporary folder), a file someone else made proves nothing.
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+}  // namespace
+
+bool LockFileInstanceCheck::anotherRunning()
+{
+    if (lockFd_ >= 0)
+        return false;  // this process holds it already
+    // The runtime folder, or where no lock can be had there (a read-only one), the temporary
+    // folder: every copy of the program meets the same failure and takes the same second place.
+    int fd = -1;
+    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath()})
+        if (!folder.isEmpty() && (fd = openLockFile(folder)) >= 0)
+            break;
+    if (fd < 0)
+        return false;  // no lock to be had: nothing says another copy runs
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
