@@ -29,7 +29,16 @@ void storeToday()
 }
 }  // namespace
 
-QString dateText(const QDate& date) { return QLocale().toString(date, shortFormatWithFullYear()); }
+QString dateText(const QDate& date)
+{
+    const QString text = QLocale().toString(date, shortFormatWithFullYear());
+    // The setting is scrambled, which keeps the first 171 codes alone: a date with letters or
+    // digits of another script (Bulgarian's "г.", Arabic's digits) is written in the plain C
+    // locale's format, which is read back too.
+    if (UnscrambleText(ScrambleText(text)) == text)
+        return text;
+    return QLocale::c().toString(date, shortFormatWithFullYear(QLocale::c()));
+}
 
 QDate dateFromText(const QString& text)
 {

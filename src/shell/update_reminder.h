@@ -6,7 +6,8 @@
 namespace seerlex {
 
 // The date text the reminder stores: the user's short date format, with the year written in full
-// so that it reads back as exactly the same date (two-digit years read back in the 1900s).
+// so that it reads back as exactly the same date (two-digit years read back in the 1900s), or
+// the plain C locale's where the user's holds characters the scrambled setting cannot keep.
 QString dateText(const QDate& date);
 // The date a stored text stands for; invalid when it is no date.
 QDate dateFromText(const QString& text);

@@ -54,7 +54,8 @@ private slots:
     void theDateTextReadsBackAsTheSameDate_data()
     {
         QTest::addColumn<QString>("locale");
-        for (const char* name : {"C", "en_US", "en_GB", "de_DE", "ja_JP", "fr_FR", "ko_KR"})
+        // Bulgarian's format ends in a Cyrillic letter, Arabic's and Persian's digits are their own.
+        for (const char* name : {"C", "en_US", "en_GB", "de_DE", "ja_JP", "fr_FR", "ko_KR", "bg_BG", "ar_EG", "fa_IR"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void theDateTextReadsBackAsTheSameDate()
