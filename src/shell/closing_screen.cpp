@@ -96,6 +96,8 @@ ClosingScreen::ClosingScreen(Draw draw, QWidget* parent) : QWidget(parent, Qt::W
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
+    // The keyboard starts on Exit: Space on the check box, unseen, would open the web site.
+    cmdClose->setFocus();
     placeTwips(cmdClose, 5940, 3510, 1245, 375);
 
     for (int i = 0; i < 3; ++i) {

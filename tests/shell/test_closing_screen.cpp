@@ -2,7 +2,9 @@
 #include "platform/forms.h"
 #include "shell/closing_screen.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -79,6 +81,19 @@ private slots:
         screen.Check1->setFocus();  // the check box takes neither key
         QSignalSpy ended(&forms(), &Forms::allUnloaded);
         QTest::keyClick(screen.Check1, Qt::Key(key));
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!screen.Check1->isChecked());
+    }
+
+    void theKeyboardStartsOnExit()
+    {
+        ClosingScreen screen(sequence({0, 0}));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(screen.cmdClose));
+        QSignalSpy ended(&forms(), &Forms::allUnloaded);
+        QTest::keyClick(screen.cmdClose, Qt::Key_Space);
         QCOMPARE(ended.size(), 1);
         QVERIFY(!screen.Check1->isChecked());
     }
