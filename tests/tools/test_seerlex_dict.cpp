@@ -506,6 +506,7 @@ private slots:
 
     // Refusals carry the program's own messages, on two lines where it has two, and change nothing.
     // After "--" a file may be named with a leading "-"; before it, such a name is an unknown option.
+    // After it, "-h" is a term, not a call for help.
     void aFileNamedLikeAnOptionFollowsDoubleDash()
     {
         QDir::setCurrent(dir.path());
@@ -517,6 +518,10 @@ private slots:
         const Result r = run({QStringLiteral("merge"), QStringLiteral("--"), QStringLiteral("-u.dll"), dir.filePath(QStringLiteral("dash.dll"))});
         QCOMPARE(r.status, 0);
         QCOMPARE(run({QStringLiteral("search"), QStringLiteral("--"), QStringLiteral("-rune"), dir.filePath(QStringLiteral("dash.dll"))}).status, 1);
+        // A term that reads like a call for help is a term there too.
+        const Result help = run({QStringLiteral("search"), QStringLiteral("--"), QStringLiteral("-h"), dir.filePath(QStringLiteral("dash.dll"))});
+        QCOMPARE(help.status, 1);
+        QVERIFY2(!help.out.contains(QStringLiteral("Usage")), qPrintable(help.out));
     }
 
     void mergeRefusals_data()

@@ -51,7 +51,9 @@ int run(QStringList args)
         return kUsageError;
     }
     const Command& command = *found;
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    // After "--" every argument is an operand, "-h" and "--help" too: a term or a file's name.
+    const QStringList options = args.first(args.contains(QStringLiteral("--")) ? args.indexOf(QStringLiteral("--")) : args.size());
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
         print(stdout, QStringLiteral("Usage: %1\n\n%2\n").arg(synopsis(command), command.help));
         return 0;
     }
