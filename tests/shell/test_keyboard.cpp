@@ -257,6 +257,7 @@ private slots:
         QTest::newRow("F5") << int(Qt::Key_F5) << 0 << QStringList{"Refresh"};
         QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << QStringList{"Stop"};
         QTest::newRow("Alt+Home") << int(Qt::Key_Home) << alt << QStringList{"GoHome"};
+        QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << QStringList{"GoSearch"};
         QTest::newRow("Ctrl+plus") << int(Qt::Key_Plus) << ctrl << QStringList{"Zoom 1.1"};
         QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << QStringList{"Zoom 1.1"};
         QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << QStringList{"Zoom 0.9"};
@@ -313,7 +314,7 @@ private slots:
         for (QAction* button : mdi()->TB->actions())
             tips << button->toolTip();
         QCOMPARE(tips, QStringList({"Back (Alt+Left)", "Forward (Alt+Right)", "Stop (Esc)", "Refresh (F5)", "Home (Alt+Home)",
-                                    "Search"}));
+                                    "Search (Ctrl+E)"}));
     }
 
     // An arrow key chooses the mode as a click does, and like a click sends the keyboard on to the
