@@ -8,7 +8,7 @@ namespace seerlex {
 
 LinkLabel* createForumBanner(QWidget* holder, int left, int top)
 {
-    auto* banner = new LinkLabel(QStringLiteral("Visit our psychic forum at %1 and join the discussion!").arg(kMakerDomain),
+    auto* banner = new LinkLabel(QStringLiteral("Visit our psychic forum at %1").arg(kMakerDomain),
                                  holder, LinkLabel::Style::Plain);
     banner->setObjectName(QStringLiteral("Label61"));
     placeTwips(banner, left, top, 5520, 465);

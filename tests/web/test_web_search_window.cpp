@@ -298,6 +298,11 @@ private slots:
         QVERIFY(test::placedToFitText(window()->Label61, -240, -30, 5520, 465));
         QCOMPARE(window()->Label61->text(), mdi()->Label61->text());
         QVERIFY(window()->Label61->text().contains(kMakerDomain));
+        // The banner's text, centred in the label, lies within what its holder shows of it.
+        const QLabel* banner = window()->Label61;
+        QRect text(QPoint(0, 0), QSize(banner->fontMetrics().horizontalAdvance(banner->text()), 1));
+        text.moveCenter(banner->geometry().center());
+        QVERIFY2(window()->Picture1->rect().contains(text), qPrintable(QString::number(text.width())));
 
         // The address strip lies under the toolbar; the load moves the box to the label's top,
         // right of the label, which shows its whole text.
