@@ -4,8 +4,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScopeGuard>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 namespace seerlex {
 
@@ -87,13 +86,13 @@ void LinkLabel::changeEvent(QEvent* event)
 void LinkLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    // A label draws no focus of its own: without this, the keyboard's place would not show.
+    // A label draws no focus of its own: without this, the keyboard's place would not show. The
+    // frame is drawn in the text's colour, which stands out from the label's own background where
+    // the style's focus colour may not (white on red).
     if (hasFocus()) {
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(backgroundRole());
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

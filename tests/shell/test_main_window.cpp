@@ -211,6 +211,21 @@ private slots:
             QCOMPARE(count(inside(mdi()->findChild<QLabel*>(QLatin1String(name))), blue), 0);
     }
 
+    // The keyboard on a link shows on any background: the frame is in the text's colour.
+    void aLinkWithTheKeyboardOnItIsFramedInItsTextColour()
+    {
+        mdi()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mdi()));
+        LinkLabel* other = mdi()->Label4;
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(other->hasFocus());
+        const QImage drawn = other->grab().toImage();
+        int white = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            white += drawn.pixelColor(x, 0) == QColor(Qt::white) ? 1 : 0;
+        QVERIFY2(white > drawn.width() / 4, qPrintable(QString::number(white)));
+    }
+
     void linksOpenTheirPages()
     {
         mdi()->cmdDonate->click();
