@@ -98,6 +98,10 @@ void setUpKeyboard(MainWindow* mdi)
         (inPanel ? panel->cmdDisplay : mdi->cmdDonate)->click();
     });
 
+    // Enter presses the button the keyboard is on, as Space does (Qt leaves it to dialogs).
+    for (QPushButton* button : mdi->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+
     setUpToolbarKeys(mdi->TB);
     qApp->installEventFilter(new EscGoesToIdlePages(mdi));
     mdi->mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

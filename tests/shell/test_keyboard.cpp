@@ -129,6 +129,7 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Enter in the list") << "lstKeys" << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("Display from the box") << "txtKey" << int(Qt::Key_D) << int(Qt::AltModifier);
+        QTest::newRow("Enter on Display") << "cmdDisplay" << int(Qt::Key_Return) << int(Qt::NoModifier);
     }
     void showingAnEntryLeavesTheKeyboardWhereItWas()
     {
