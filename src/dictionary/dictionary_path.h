@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data_access.h"
 #include "platform/error.h"
 
 #include <QString>
@@ -17,8 +18,8 @@ QString dictionaryPath();
 // What the user is told of a dictionary the program cannot read: which file, and what to do.
 QString cannotReadDictionary(const QString& path);
 
-// Runs a read of the dictionary at path. SQLite's words for a damaged file name neither the file
-// nor a way out: the error it ends with says both.
+// Runs a read of the dictionary at path. SQLite's words for a damaged file, a file gone or one
+// emptied ("no such table") name neither the file nor a way out: the error it ends with says both.
 template <typename Read>
 auto readingDictionary(const QString& path, Read&& read) -> decltype(read())
 {
@@ -26,6 +27,10 @@ auto readingDictionary(const QString& path, Read&& read) -> decltype(read())
         return std::forward<Read>(read)();
     } catch (const DamagedFile& damaged) {
         throw DamagedFile(cannotReadDictionary(path) + u'\r' + damaged.text());
+    } catch (const Error& error) {
+        if (isDatabaseFile(path))
+            throw;
+        throw DamagedFile(cannotReadDictionary(path) + u'\r' + error.text());
     }
 }
 

@@ -181,6 +181,7 @@ private slots:
         QTest::newRow("damaged, Search") << "damaged" << "search";
         QTest::newRow("damaged, Display") << "damaged" << "display";
         QTest::newRow("damaged, box emptied") << "damaged" << "emptied";
+        QTest::newRow("empty file, Search") << "empty" << "search";
     }
     void aDictionaryThatCannotBeReadIsReported()
     {
@@ -191,7 +192,7 @@ private slots:
         if (file == u"missing")
             QVERIFY(QFile::remove(path));
         else
-            QVERIFY(QFile(path).resize(4096));
+            QVERIFY(QFile(path).resize(file == u"empty" ? 0 : 4096));
         if (entry == u"search")
             app->panel()->cmdSearch->click();
         else if (entry == u"display")
@@ -204,9 +205,9 @@ private slots:
         QCOMPARE(app->fakes.messages->shown[0].icon, MessageBox::Icon::Critical);
         const QString text = app->fakes.messages->shown[0].text;
         QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Reinstall Seerlex")), qPrintable(text));
         if (file == u"damaged")
-            QVERIFY2(text.contains(QStringLiteral("Reinstall Seerlex")) && text.contains(QStringLiteral("malformed")),
-                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("malformed")), qPrintable(text));
         QVERIFY(app->navigations().isEmpty());
     }
 };
