@@ -47,9 +47,13 @@ protected:
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
             return false;
         for (auto* w = qobject_cast<QWidget*>(watched); w; w = w->parentWidget()) {
-            if (const auto* view = qobject_cast<WebView*>(w)) {
-                if (view->Busy())
+            if (auto* view = qobject_cast<WebView*>(w)) {
+                // The definition pane's load is stopped by the shortcut, the toolbar's Stop; another
+                // page's (the web search window's) by its own view, not the pane's behind it.
+                if (view->Busy() && view->objectName() == QLatin1String("WB"))
                     return false;
+                if (view->Busy())
+                    view->Stop();
                 event->accept();  // the page gets the key, not the shortcut
                 return true;
             }

@@ -297,6 +297,24 @@ private slots:
         QCOMPARE(seen.presses, busy ? 0 : 1);
     }
 
+    // Esc in the web search window's page stops that page's load, not the definition pane's.
+    void escInTheWebSearchPageStopsThatPage()
+    {
+        forms().show(QStringLiteral("frmBrowser"));
+        auto* search = forms().find(QStringLiteral("frmBrowser"))->findChild<FakeWebView*>(QStringLiteral("brwWebBrowser"));
+        QVERIFY(search);
+        search->calls.clear();
+        search->busy = true;
+        app->definitionView()->busy = true;
+        search->setFocusPolicy(Qt::StrongFocus);
+        search->setFocus();
+
+        QTest::keyClick(search, Qt::Key_Escape);
+
+        QCOMPARE(search->calls, QStringList{"Stop"});
+        QCOMPARE(app->definitionView()->calls, QStringList{});
+    }
+
     void zoomGoesByStepsAndBack()
     {
         QWidget* box = app->panel()->txtKey;
