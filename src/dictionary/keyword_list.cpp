@@ -172,7 +172,9 @@ void KeywordList::changeEvent(QEvent* event)
 
 void KeywordList::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad's modifier.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // The item with the focus, which the keyboard can leave unselected, is chosen first.
         const QModelIndex item = currentIndex();
         if (item.isValid() && !selectionModel()->isSelected(item)) {

@@ -54,7 +54,7 @@ public:
 signals:
     // The keyboard moved the selection to another item: a keyboard user's click.
     void chosenWithKeys();
-    // A double-click anywhere on the list, on an item or not, or Enter on it: the list's
+    // A double-click in the list's rows area, on an item or not, or Enter on it: the list's
     // double-click, which also answers an empty list.
     void opened();
 

@@ -73,8 +73,8 @@ void setUpToolbarKeys(QToolBar* TB)
         {"Stop", QKeySequence(Qt::Key_Escape)},
         {"Refresh", QKeySequence(Qt::Key_F5)},
         {"Home", QKeySequence(Qt::ALT | Qt::Key_Home)},
-        // The web search key of the browsers that have one; the search box does not take it.
-        {"Search", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        // Search, as on the desktops where it began; no text box takes the key.
+        {"Search", QKeySequence(Qt::Key_F3)},
     };
     for (QAction* button : TB->actions()) {
         for (const auto& k : keys) {

@@ -128,6 +128,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Enter in the list") << "lstKeys" << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter in the list") << "lstKeys" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
         QTest::newRow("Display from the box") << "txtKey" << int(Qt::Key_D) << int(Qt::AltModifier);
         QTest::newRow("Enter on Display") << "cmdDisplay" << int(Qt::Key_Return) << int(Qt::NoModifier);
     }
@@ -258,7 +259,7 @@ private slots:
         QTest::newRow("F5") << int(Qt::Key_F5) << 0 << QStringList{"Refresh"};
         QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << QStringList{"Stop"};
         QTest::newRow("Alt+Home") << int(Qt::Key_Home) << alt << QStringList{"GoHome"};
-        QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << QStringList{"GoSearch"};
+        QTest::newRow("F3") << int(Qt::Key_F3) << 0 << QStringList{"GoSearch"};
         QTest::newRow("Ctrl+plus") << int(Qt::Key_Plus) << ctrl << QStringList{"Zoom 1.1"};
         QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << QStringList{"Zoom 1.1"};
         QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << ctrl << QStringList{"Zoom 0.9"};
@@ -333,7 +334,7 @@ private slots:
         for (QAction* button : mdi()->TB->actions())
             tips << button->toolTip();
         QCOMPARE(tips, QStringList({"Back (Alt+Left)", "Forward (Alt+Right)", "Stop (Esc)", "Refresh (F5)", "Home (Alt+Home)",
-                                    "Search (Ctrl+E)"}));
+                                    "Search (F3)"}));
     }
 
     // An arrow key chooses the mode as a click does, and like a click sends the keyboard on to the
