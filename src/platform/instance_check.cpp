@@ -50,21 +50,23 @@ bool LockFileInstanceCheck::anotherRunning()
 {
     if (lockFd_ >= 0)
         return false;  // this process holds it already
-    // The runtime folder, or where no lock can be had there (a read-only one), the temporary
-    // folder: every copy of the program meets the same failure and takes the same second place.
-    int fd = -1;
-    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath()})
-        if (!folder.isEmpty() && (fd = openLockFile(folder)) >= 0)
-            break;
-    if (fd < 0)
-        return false;  // no lock to be had: nothing says another copy runs
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // The runtime folder, or where no lock can be had there (a read-only folder, a file another
+    // user's, a file system without locks), the temporary folder: every copy of the program meets
+    // the same failure and takes the same second place.
+    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath()}) {
+        const int fd = folder.isEmpty() ? -1 : openLockFile(folder);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lockFd_ = fd;
+            return false;
+        }
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return held;
+        if (held)
+            return true;
     }
-    lockFd_ = fd;
-    return false;
+    return false;  // no lock to be had: nothing says another copy runs
 }
 
 }  // namespace seerlex

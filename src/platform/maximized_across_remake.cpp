@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace seerlex {
 
@@ -10,19 +11,19 @@ namespace {
 
 class MaximizedKeeper : public QObject {
 public:
-    MaximizedKeeper(QWidget* window) : QObject(window), window_(window), normal_(window->normalGeometry())
+    explicit MaximizedKeeper(QWidget* window) : QObject(window), window_(window), normal_(window->normalGeometry())
     {
         window->installEventFilter(this);
-        // The remake comes with the new widget's first show, at the next turn of the event loop;
-        // a window manager that keeps the state leaves nothing to do, and the keeper goes.
-        QTimer::singleShot(kWaitMs, this, &QObject::deleteLater);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WinIdChange && window_->internalWinId()) {
+        if (event->type() == QEvent::WinIdChange && window_->internalWinId() && !remade_) {
             remade_ = true;
+            // The window manager tells of the new window as soon as it is mapped; one that kept
+            // the state tells nothing, and the keeper goes before the user could change it.
+            QTimer::singleShot(kWaitMs, this, &QObject::deleteLater);
         } else if (event->type() == QEvent::WindowStateChange && remade_) {
             // The first state the new window reports is the window manager's, not the user's.
             if (!window_->isMaximized() && !window_->isMinimized()) {
@@ -35,7 +36,7 @@ protected:
     }
 
 private:
-    static constexpr int kWaitMs = 3000;
+    static constexpr int kWaitMs = 1500;
     QWidget* window_;
     QRect normal_;
     bool remade_ = false;
@@ -45,7 +46,9 @@ private:
 
 void keepMaximizedAcrossRemake(QWidget* window)
 {
-    if (window->isMaximized())
+    // Only a window made for plain drawing is made anew; once made for OpenGL it stays.
+    const QWindow* handle = window->windowHandle();
+    if (window->isMaximized() && handle && handle->surfaceType() == QSurface::RasterSurface)
         new MaximizedKeeper(window);
 }
 

@@ -9,7 +9,7 @@ namespace {
 // A typed or pasted text opens as an address only for a web page or the blank page: a local
 // file, or a data: address whose script would run in the pane, is searched for as a phrase, as
 // an entry's address of that kind is refused. "aura:reading" is a phrase too.
-bool isWebAddress(const QUrl& url)
+bool opensAsTyped(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == u"http" || scheme == u"https" || url == QUrl(QStringLiteral("about:blank"));
@@ -52,7 +52,7 @@ QUrl navigationAddress(const QString& text, const QString& searchResults)
         return searchResultsAddress(typed, searchResults);
 
     const QUrl asGiven(typed, QUrl::StrictMode);
-    if (asGiven.isValid() && isWebAddress(asGiven))
+    if (asGiven.isValid() && opensAsTyped(asGiven))
         return asGiven;
 
     const QUrl withScheme(QStringLiteral("http://") + typed, QUrl::StrictMode);

@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 
 #include <cstdio>
@@ -48,10 +49,16 @@ void endWhereNoDisplayIsReached(QtMsgType type, const QMessageLogContext& contex
     std::_Exit(1);
 }
 
-// A pane is fitted to the main window whenever the main window's size changes, not only its own.
-void followMainWindow(WebPane* pane)
+// A pane is fitted to the main window whenever the main window's size changes, not only its own,
+// and when it is restored from its minimised bar, which its size may not change.
+void followMainWindow(WebPane* pane, QMdiSubWindow* frame)
 {
-    QObject::connect(&mainWindow(), &MainWindow::sizeChanged, pane, [pane] { runHandler([pane] { pane->Form_Resize(); }); });
+    const auto fit = [pane] { runHandler([pane] { pane->Form_Resize(); }); };
+    QObject::connect(&mainWindow(), &MainWindow::sizeChanged, pane, fit);
+    QObject::connect(frame, &QMdiSubWindow::windowStateChanged, pane, [fit](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
+            fit();
+    });
 }
 }  // namespace
 
@@ -79,8 +86,7 @@ void defineForms()
         [] {
             MainWindow& mdi = mainWindow();
             auto* pane = new DefinitionPane(mdi);
-            mdi.addPane(pane);
-            followMainWindow(pane);
+            followMainWindow(pane, mdi.addPane(pane));
             // What the find box says of a page no longer holds once another page is there.
             QObject::connect(pane->WB, &WebView::DocumentComplete, mdi.findBar, [bar = mdi.findBar](bool topLevel) {
                 if (topLevel)
@@ -95,8 +101,7 @@ void defineForms()
         [] {
             MainWindow& mdi = mainWindow();
             auto* window = new WebSearchWindow(mdi);
-            mdi.addPane(window);
-            followMainWindow(window);
+            followMainWindow(window, mdi.addPane(window));
             QObject::connect(window, &WebSearchWindow::homePageRequested, window, guarded([] { OpenHomePage(); }));
             return window;
         },

@@ -32,9 +32,10 @@ void onKeys(MainWindow* mdi, const QList<QKeySequence>& keys, std::function<void
     }
 }
 
-// Esc is the toolbar's Stop while a page loads. Otherwise, with the keyboard in a page, Esc is the
-// page's own: its dialogs, menus and viewers close with it.
-class EscGoesToIdlePages : public QObject {
+// Esc is the toolbar's Stop while a page loads; with the keyboard in the web search window's page,
+// it stops that page. Otherwise, with the keyboard in a page, Esc is the page's own: its dialogs,
+// menus and viewers close with it.
+class EscStopsTheLoadOrGoesToThePage : public QObject {
 public:
     using QObject::QObject;
 
@@ -53,7 +54,7 @@ protected:
                 if (view->Busy() && view->objectName() == QLatin1String("WB"))
                     return false;
                 if (view->Busy())
-                    view->Stop();
+                    runHandler([view] { view->Stop(); });
                 event->accept();  // the page gets the key, not the shortcut
                 return true;
             }
@@ -107,7 +108,7 @@ void setUpKeyboard(MainWindow* mdi)
         button->setAutoDefault(true);
 
     setUpToolbarKeys(mdi->TB);
-    qApp->installEventFilter(new EscGoesToIdlePages(mdi));
+    qApp->installEventFilter(new EscStopsTheLoadOrGoesToThePage(mdi));
     mdi->mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     onKeys(mdi, {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F6)}, [panel] {

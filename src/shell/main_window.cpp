@@ -153,11 +153,6 @@ QMdiSubWindow* MainWindow::addPane(QWidget* pane)
 {
     auto* frame = new PaneFrame(this);
     frame->setWidget(pane);
-    // A pane restored from its minimised bar is fitted to the window as it is now.
-    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
-            emit sizeChanged();
-    });
     return client_->addSubWindow(frame);
 }
 

@@ -62,8 +62,8 @@ void DefinitionPane::submitSearchForm()
 void DefinitionPane::resizeSteps(const MainWindowSizes& mdi)
 {
     // The form's width and height are those of its MDI frame; its inner width is the view's.
-    skipFailing([&] { setWidthTwips(frame(), mdi.width - mdi.picLeftWidth - 250); });
-    skipFailing([&] { setHeightTwips(frame(), mdi.height); });
+    skipFailing([&] { setWidthTwips(sizedFrame(), mdi.width - mdi.picLeftWidth - 250); });
+    skipFailing([&] { setHeightTwips(sizedFrame(), mdi.height); });
     skipFailing([&] { setWidthTwips(WB, widthTwips(this)); });
     skipFailing([&] {
         setHeightTwips(WB, std::min(mdi.height - mdi.picTopHeight - mdi.picBottomHeight - mdi.tbHeight - 750,

@@ -1,5 +1,6 @@
 #include "web_pane.h"
 
+#include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/handlers.h"
 #include "platform/steps.h"
@@ -32,10 +33,6 @@ void WebPane::Form_Resize()
 
 void WebPane::resizeFor(const MainWindowSizes& mdi)
 {
-    // A minimised frame takes no size, and what it shows of the view measures nothing: the pane
-    // is fitted again when it is restored.
-    if (frame()->isMinimized())
-        return;
     const QScopedValueRollback guard(resizing_, true);
     resizeSteps(mdi);
 }
@@ -68,6 +65,14 @@ bool WebPane::showViewWhenOnline(QWidget* view, QWidget* notice)
     view->setVisible(online);
     notice->setVisible(!online);
     return online;
+}
+
+QWidget* WebPane::sizedFrame() const
+{
+    QWidget* f = frame();
+    if (f->isMinimized())
+        throw Error(QStringLiteral("A minimised window cannot be moved or sized"));
+    return f;
 }
 
 QSize WebPane::shownTwips(const QWidget* view) const

@@ -36,6 +36,9 @@ protected:
 
     // The window the form's width and height belong to: its MDI frame.
     QWidget* frame() const { return Forms::frameOf(const_cast<WebPane*>(this)); }
+    // The frame, to be moved or sized: a minimised one refuses, as the window system does, and
+    // the step is skipped. The pane is fitted again when it is restored.
+    QWidget* sizedFrame() const;
     // The width and height, in twips, that the area holding the frame shows right of and below
     // the view's top-left corner: the frame reaches past it, the view is held inside, so that its
     // bottom edge and its scroll bar's end stay in sight.

@@ -142,10 +142,10 @@ void WebSearchWindow::resizeSteps(const MainWindowSizes& mdi)
 {
     // The window's corner lies 75 twips above and left of the client area's corner; its width
     // and height are those of its MDI frame, its inner width the view's measure.
-    skipFailing([&] { setLeftTwips(frame(), -75); });
-    skipFailing([&] { setTopTwips(frame(), -75); });
-    skipFailing([&] { setWidthTwips(frame(), mdi.width - mdi.picLeftWidth); });
-    skipFailing([&] { setHeightTwips(frame(), mdi.height + 100); });
+    skipFailing([&] { setLeftTwips(sizedFrame(), -75); });
+    skipFailing([&] { setTopTwips(sizedFrame(), -75); });
+    skipFailing([&] { setWidthTwips(sizedFrame(), mdi.width - mdi.picLeftWidth); });
+    skipFailing([&] { setHeightTwips(sizedFrame(), mdi.height + 100); });
     // The view stands under the toolbar and the address strip, and the window reaches past the
     // client area: the view is held inside what the client area shows, so that its bottom edge
     // and its scroll bar's end stay in sight.

@@ -42,7 +42,8 @@ private slots:
         }
         const QStringList locks = QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
         QCOMPARE(locks.size(), 1);
-        QCOMPARE(::chown(QFile::encodeName(runtime.filePath(locks[0])).constData(), 65534, 65534), 0);
+        if (::chown(QFile::encodeName(runtime.filePath(locks[0])).constData(), 65534, 65534) != 0)
+            QSKIP("the lock file cannot be given to another user here");
 
         LockFileInstanceCheck first;
         QVERIFY(!first.anotherRunning());

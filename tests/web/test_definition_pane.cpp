@@ -287,19 +287,20 @@ private slots:
         QCOMPARE(pane()->WB->width(), pane()->width());
     }
 
-    // A minimised pane keeps its view's size while the main window changes, and is fitted to
-    // the window as it is when it is restored.
+    // A minimised pane takes no size (that step is skipped), and is fitted to the window as it is
+    // when it is restored.
     void aMinimisedPaneIsFittedWhenRestored()
     {
         showPane();
         auto* sub = static_cast<QMdiSubWindow*>(frame());
-        const QSize before = pane()->WB->size();
         sub->showMinimized();
         QTRY_VERIFY(sub->isMinimized());
+        const QSize minimised = sub->size();
         mdi()->resize(900, 700);
         QTRY_COMPARE(mdi()->size(), QSize(900, 700));
         pane()->Form_Resize();
-        QCOMPARE(pane()->WB->size(), before);
+        QCOMPARE(sub->size(), minimised);
+        QVERIFY(fakes->messages->shown.empty());
 
         sub->showNormal();
         QTRY_VERIFY(!sub->isMinimized());
