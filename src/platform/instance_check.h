@@ -10,8 +10,9 @@ public:
 };
 
 // A lock on a file in the user's runtime folder (or the temporary folder, where the runtime folder
-// gives none), named after the executable's path and held for the life of the process. The system lets go of it when the process ends, however it ends, so a
-// copy that crashed or was killed never keeps the next one out.
+// gives none), named after the executable's path and held for the life of the process. The
+// system lets go of it when the process ends, however it ends, so a copy that crashed or was
+// killed never keeps the next one out.
 class LockFileInstanceCheck : public InstanceCheck {
 public:
     LockFileInstanceCheck() = default;
