@@ -1,7 +1,6 @@
 #include "maximized_across_remake.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,24 +10,18 @@ namespace {
 
 class MaximizedKeeper : public QObject {
 public:
-    explicit MaximizedKeeper(QWidget* window) : QObject(window), window_(window), normal_(window->normalGeometry())
-    {
-        window->installEventFilter(this);
-    }
+    explicit MaximizedKeeper(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WinIdChange && window_->internalWinId() && !remade_) {
-            remade_ = true;
-            // The window manager tells of the new window as soon as it is mapped; one that kept
-            // the state tells nothing, and the keeper goes before the user could change it.
-            QTimer::singleShot(kWaitMs, this, &QObject::deleteLater);
-        } else if (event->type() == QEvent::WindowStateChange && remade_) {
-            // The first state the new window reports is the window manager's, not the user's.
-            if (!window_->isMaximized() && !window_->isMinimized()) {
-                window_->setGeometry(normal_);
-                window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+        if (event->type() == QEvent::WinIdChange && window_->internalWinId()) {
+            // The new window starts with no state of its own and is not mapped yet: told now, the
+            // window manager maps it maximised. It takes the normal size first, which the window
+            // manager keeps for when it is no longer maximised.
+            if (QWindow* handle = window_->windowHandle(); handle && window_->isMaximized()) {
+                handle->setGeometry(window_->normalGeometry());
+                handle->setWindowStates(window_->windowState());
             }
             deleteLater();
         }
@@ -36,10 +29,7 @@ protected:
     }
 
 private:
-    static constexpr int kWaitMs = 1500;
     QWidget* window_;
-    QRect normal_;
-    bool remade_ = false;
 };
 
 }  // namespace

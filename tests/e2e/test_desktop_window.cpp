@@ -313,6 +313,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(windowManagerState(mdi()->winId()).contains("_NET_WM_STATE_MAXIMIZED_HORZ"), kPatience);
         QVERIFY(mdi()->isMaximized());
         QCOMPARE(mdi()->normalGeometry(), normal);
+        // Laid out for the maximised window: the client area reaches the screen's right edge, and
+        // the pane across it, not across the normal window's.
+        const QWidget* area = mdi()->client();
+        const QWidget* pane = forms().find(QStringLiteral("frmMain"))->parentWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(area->mapToGlobal(QPoint(area->width(), 0)).x() > available().right() - toPixels(600), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(area->width() - pane->width() < toPixels(600), kPatience);
         test::unloadAllForms();  // while the fakes it was made with are there
     }
 
