@@ -12,10 +12,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStyle>
 
 namespace seerlex {
@@ -70,6 +72,13 @@ ClosingScreen::ClosingScreen(Draw draw, QWidget* parent) : QWidget(parent, Qt::W
     setWindowTitle(kCaption);
     setFixedSize(toPixels(7245), toPixels(3945));
     setAutoFillBackground(true);
+    // In the middle of the screen, where the user looks as the program ends: a window shown
+    // without being activated goes wherever the window manager puts it, a corner under some.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));

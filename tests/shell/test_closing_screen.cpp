@@ -3,6 +3,7 @@
 #include "shell/closing_screen.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLabel>
@@ -83,6 +84,16 @@ private slots:
         QTest::keyClick(screen.Check1, Qt::Key(key));
         QCOMPARE(ended.size(), 1);
         QVERIFY(!screen.Check1->isChecked());
+    }
+
+    void itOpensInTheMiddleOfTheScreen()
+    {
+        ClosingScreen screen(sequence({0, 0}));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((screen.geometry().center() - middle).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2 against %3,%4").arg(screen.geometry().center().x()).arg(screen.geometry().center().y()).arg(middle.x()).arg(middle.y())));
     }
 
     void theKeyboardStartsOnExit()
