@@ -66,7 +66,7 @@ QIcon programIcon()
 {
     QIcon icon;
     // Every size is sent to the display with each window; the desktop's own larger sizes come
-    // from the installed icon theme.
+    // from the installed icon theme (the sizes are chosen in CMakeLists.txt).
     for (const IconPixels& pixels : programIconPixels()) {
         const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
                            QImage::Format_ARGB32_Premultiplied);
@@ -85,7 +85,10 @@ void defineForms()
         formNames::frmMain,
         [] {
             MainWindow& mdi = mainWindow();
-            auto* pane = new DefinitionPane(mdi);
+            // Made inside the main window, so that its text is first measured in the font it shows
+            // in: made on its own, it measured it in the desktop's font too, which loaded a face
+            // of that font and shaped its text before the window first showed.
+            auto* pane = new DefinitionPane(mdi, &mdi);
             followMainWindow(pane, mdi.addPane(pane));
             // What the find box says of a page no longer holds once another page is there.
             QObject::connect(pane->WB, &WebView::DocumentComplete, mdi.findBar, [bar = mdi.findBar](bool topLevel) {
@@ -100,7 +103,7 @@ void defineForms()
         formNames::frmBrowser,
         [] {
             MainWindow& mdi = mainWindow();
-            auto* window = new WebSearchWindow(mdi);
+            auto* window = new WebSearchWindow(mdi, &mdi);
             followMainWindow(window, mdi.addPane(window));
             QObject::connect(window, &WebSearchWindow::homePageRequested, window, guarded([] { OpenHomePage(); }));
             return window;

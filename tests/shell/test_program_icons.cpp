@@ -45,14 +45,17 @@ private slots:
         QVERIFY(!imagePluginsLoaded());
     }
 
-    void theProgramIconHasEverySizeAsItsPictureFiles()
+    // The window sizes only: the larger ones are the icon theme's, not sent with every window.
+    void theProgramIconHasTheWindowSizesOfItsPictureFiles()
     {
         const QIcon icon = programIcon();
-        for (const int size : {16, 24, 32, 48, 64, 128}) {
-            const QImage file(QStringLiteral(SEERLEX_ICONS "/seerlex-%1.png").arg(size));
+        const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize size : sizes) {
+            const QImage file(QStringLiteral(SEERLEX_ICONS "/seerlex-%1.png").arg(size.width()));
             QVERIFY(!file.isNull());
             QVERIFY2(imagePluginsLoaded(), "the check above sees the plugins once a file is read");
-            QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage(), file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            QCOMPARE(icon.pixmap(size, 1.0).toImage(), file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 
