@@ -85,9 +85,8 @@ void defineForms()
         formNames::frmMain,
         [] {
             MainWindow& mdi = mainWindow();
-            // Made inside the main window, so that its text is first measured in the font it shows
-            // in: made on its own, it measured it in the desktop's font too, which loaded a face
-            // of that font and shaped its text before the window first showed.
+            // Made inside the main window, as its frame is, so that its text is laid out once
+            // before the window first shows, in the font it shows in.
             auto* pane = new DefinitionPane(mdi, &mdi);
             followMainWindow(pane, mdi.addPane(pane));
             // What the find box says of a page no longer holds once another page is there.

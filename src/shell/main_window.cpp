@@ -103,7 +103,7 @@ namespace {
 
 class PaneFrame : public QMdiSubWindow {
 public:
-    explicit PaneFrame(MainWindow* window) : window_(window)
+    PaneFrame(MainWindow* window, QWidget* area) : QMdiSubWindow(area), window_(window)
     {
         // The frame itself is no stop of the round, only the pane's controls are: going back from
         // them, Qt would stop on the frame, which hands the focus straight back to them.
@@ -151,7 +151,9 @@ bool MainWindow::moveFocus(bool next)
 
 QMdiSubWindow* MainWindow::addPane(QWidget* pane)
 {
-    auto* frame = new PaneFrame(this);
+    // Made in the area it goes into: a frame on its own has the desktop's font, which the pane
+    // would take for a moment, laying its text out in that font as well.
+    auto* frame = new PaneFrame(this, client_->viewport());
     frame->setWidget(pane);
     return client_->addSubWindow(frame);
 }
