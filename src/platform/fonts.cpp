@@ -29,20 +29,20 @@ QFont withoutShaping(QFont font)
 
 namespace {
 
-// The width a one-line label's text takes: what its size hint gives, measured once. The hint
+// The size a one-line label's text takes: what its size hint gives, measured once. The hint
 // lays the text out three times over (for its size, its minimum and a single line), which for
 // the main window's labels came to about a millisecond before it first shows.
-int lineWidth(QLabel* label)
+QSize lineSize(QLabel* label)
 {
     label->ensurePolished();
     const bool plain = label->textFormat() == Qt::PlainText
         || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
     if (!plain || label->margin() != 0 || label->indent() > 0 || label->frameWidth() != 0)
-        return label->sizeHint().width();
+        return label->sizeHint();
     // A label with a buddy shows its mnemonic's ampersand as an underline.
     const int flags = label->buddy() && label->text().contains(u'&') ? Qt::TextShowMnemonic : 0;
     const QMargins margins = label->contentsMargins();
-    return label->fontMetrics().size(flags, label->text()).width() + margins.left() + margins.right();
+    return label->fontMetrics().size(flags, label->text()).grownBy(margins);
 }
 
 }  // namespace
@@ -60,7 +60,10 @@ void fitLabelsToText(QWidget* root)
         if (label->wordWrap())
             label->resize(designed.width(), std::max(designed.height(), label->heightForWidth(designed.width())));
         else
-            label->resize(std::max(designed.width(), lineWidth(label)), designed.height());
+            // As high as a line too: the labels were drawn 13 pixels high, which DejaVu Sans
+            // fills exactly at 96 dpi, where a font with taller lines (Nimbus Sans takes 16)
+            // lost the bottoms of its descenders.
+            label->resize(designed.expandedTo(lineSize(label)));
     }
 }
 

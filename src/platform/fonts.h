@@ -16,8 +16,8 @@ QFont verdana(qreal points, bool bold = false);
 QFont withoutShaping(QFont font);
 
 // Widens every one-line label under `root` whose text is wider, in the font it is drawn in,
-// than the label was drawn; its position stays. Wrapped labels grow in height instead. Run again
-// when the fonts change.
+// than the label was drawn, and heightens it to a line's height; its position stays. Wrapped
+// labels grow in height only. Run again when the fonts change.
 void fitLabelsToText(QWidget* root);
 
 // Reads the font configuration on a worker thread, while the application starts and connects to

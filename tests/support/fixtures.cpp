@@ -24,8 +24,8 @@ void unloadAllForms()
 bool placedToFitText(const QLabel* label, int left, int top, int width, int height)
 {
     const QRect g = label->geometry();
-    return g.topLeft() == QPoint(toPixels(left), toPixels(top)) && g.height() == toPixels(height)
-        && g.width() == std::max(toPixels(width), label->sizeHint().width());
+    return g.topLeft() == QPoint(toPixels(left), toPixels(top))
+        && g.size() == QSize(toPixels(width), toPixels(height)).expandedTo(label->sizeHint());
 }
 
 }  // namespace seerlex::test

@@ -13,8 +13,8 @@ public:
     ~AppFolder();
 };
 
-// Whether a label stands at its designed place and height (in twips) and is as wide as designed,
-// or as its text in the font it is drawn in where that is wider.
+// Whether a label stands at its designed place (in twips) and is as wide and high as designed, or
+// as its text in the font it is drawn in where that is wider or higher.
 bool placedToFitText(const QLabel* label, int left, int top, int width, int height);
 
 // Unloads every form left by a test, so the next one starts with none.
