@@ -72,8 +72,11 @@ bool rebaseDictionary(const QString& base, const QString& copy)
         std::unique_ptr<Recordset> rs;
         OpenRecordset(rs, *cn, kSelectAll);
         // Worked out again now that the copy is held: a merge into it, or a new base, since the
-        // look above must not be lost or doubled. The scratch file holds the base as it was copied.
-        const std::vector<Row> kept = mergedRows(rowsIn(*rs), rowsOf(copy));
+        // look above must not be lost or doubled. The scratch file holds the base as it was copied;
+        // the copy is read through its hold, which opening it again would let go.
+        std::unique_ptr<Recordset> held;
+        OpenRecordset(held, next.heldTarget(), kSelectAll);
+        const std::vector<Row> kept = mergedRows(rowsIn(*rs), rowsIn(*held));
         cn->BeginTrans();
         for (const Row& row : kept) {
             rs->AddNew();

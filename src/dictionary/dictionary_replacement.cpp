@@ -313,6 +313,13 @@ void DictionaryReplacement::openScratch(std::unique_ptr<Connection>& connection)
     connection->Execute(QStringLiteral("PRAGMA synchronous = OFF"));
 }
 
+Connection& DictionaryReplacement::heldTarget() const
+{
+    if (!targetHold_.connection)
+        throw Error(QStringLiteral("\"%1\" is not held").arg(target_));
+    return *targetHold_.connection;
+}
+
 void DictionaryReplacement::commit()
 {
     if (::fsync(scratchFd_) != 0)

@@ -44,6 +44,11 @@ public:
     // short is thrown away, and is flushed to disk once, by commit(). Drop it before commit().
     void openScratch(std::unique_ptr<Connection>& connection) const;
 
+    // The held target, to read it through while the replacement lives. Opened again in this
+    // process, it would no longer be held: SQLite's locks belong to the process, and the close of
+    // any of its descriptors of the file lets them go. Only for an existing target, kept.
+    Connection& heldTarget() const;
+
     // Flushes the scratch file to disk and renames it over the target (or, for a target that did
     // not exist, puts it there unless another file has appeared meanwhile).
     void commit();

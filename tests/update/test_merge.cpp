@@ -2,6 +2,7 @@
 // is refused, and that a refusal or failure leaves the dictionary exactly as it was.
 #include "update_fixtures.h"
 
+#include "dictionary/dictionary_replacement.h"
 #include "dictionary/mod_db.h"
 #include "platform/error.h"
 #include "support/dictionary_files.h"
@@ -816,6 +817,21 @@ private slots:
             seen << read;
         }
         qInfo("after the kills: %s", qPrintable(seen.join(QStringLiteral(", "))));
+    }
+
+    // A dictionary held for its replacement is read through its hold, as a copy's rebase reads
+    // it: another process's merge meanwhile waits and gives up. Opened a second time in this
+    // process, the file was no longer held, and that merge, reported as made, was lost at the rename.
+    void aHeldDictionaryReadThroughItsHoldStaysHeld()
+    {
+        folder->writeDictionary(kBase);
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+        DictionaryReplacement next(dictionary());
+        std::unique_ptr<Recordset> rs;
+        OpenRecordset(rs, next.heldTarget(), kSelectAll);
+        QCOMPARE(rs->RecordCount(), 2);
+        const QString merged = helper({updateFile(), dictionary()});
+        QVERIFY2(merged.startsWith(u"failed:") && merged.contains(u"locked"), qPrintable(merged));
     }
 
 private:
