@@ -229,7 +229,7 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
     : target_(finalTarget(target))
 {
     targetExisted_ = QFileInfo::exists(target_);
-    const bool keep = targetExisted_ && existing == Existing::Keep;
+    const bool keep = targetExisted_ && existing != Existing::Fresh;
     if (keep) {
         hold(targetHold_, target_, true);
     } else if (targetExisted_ && isDatabaseFile(target_) && ::access(native(target_).constData(), R_OK | W_OK) == 0) {
@@ -244,7 +244,7 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
     const Hold* source = nullptr;
     if (!copyOf.isEmpty()) {
         const QString from = finalTarget(copyOf);
-        if (keep && from == target_) {
+        if (keep && (from == target_ || existing == Existing::Extend)) {
             source = &targetHold_;
         } else {
             hold(sourceHold_, from, false);
@@ -256,7 +256,7 @@ DictionaryReplacement::DictionaryReplacement(const QString& target, const QStrin
         if (source && source->logKept)
             source->connection->CopyInto(scratch_);
         else if (source)
-            copyBytes(source->fd, scratchFd_, copyOf);
+            copyBytes(source->fd, scratchFd_, source == &targetHold_ ? target_ : copyOf);
     } catch (...) {
         ::close(scratchFd_);
         ::unlink(native(scratch_).constData());

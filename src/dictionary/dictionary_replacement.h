@@ -27,11 +27,13 @@ namespace seerlex {
 // be done.
 class DictionaryReplacement {
 public:
-    // Keep: an existing target is a dictionary, held against other writers. Fresh: the new file
+    // Keep: an existing target is a dictionary, held against other writers. Extend: the same,
+    // and an existing target is the copy's source too: `copyOf` only gives a target that is not
+    // there yet its first version (another program may make it meanwhile). Fresh: the new file
     // is made as a new one, whatever the target was; a sound target that this user may write is
     // held all the same, and the journal and log of one that is not are removed. Either way the
     // new file keeps an existing target's mode, and its owner where this user may give it away.
-    enum class Existing { Keep, Fresh };
+    enum class Existing { Keep, Extend, Fresh };
 
     // `target` is the file to replace or create; the scratch file starts as a copy of `copyOf`
     // (which may be the target itself), or empty when that is empty.

@@ -282,7 +282,10 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
     const QString written = QStringLiteral("It cannot be written");
     std::unique_ptr<DictionaryReplacement> next;
     onDictionary(written, [&] {
-        next = std::make_unique<DictionaryReplacement>(into.isEmpty() ? dictionaryPath : into, dictionaryPath);
+        // A user's copy that another program has made since the update was chosen is merged into
+        // as it is, not made anew over it.
+        next = std::make_unique<DictionaryReplacement>(into.isEmpty() ? dictionaryPath : into, dictionaryPath,
+                                                       DictionaryReplacement::Existing::Extend);
     });
     std::unique_ptr<Connection> dictionary;
     onDictionary(QStringLiteral("It cannot be read"), [&] { next->openScratch(dictionary); });

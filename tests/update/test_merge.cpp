@@ -719,6 +719,25 @@ private slots:
         QCOMPARE(contentsOf(systemPath) + contentsOf(systemPath + "-wal"), before);
     }
 
+    // A user's own copy made by another program (another Seerlex, the tool) while the update file
+    // was read: the update goes into that copy, whose own rows stay, not into a first copy of the
+    // system's dictionary put in its place.
+    void anOwnCopyMadeMeanwhileIsMergedInto()
+    {
+        QTemporaryDir system;
+        const QString systemPath = system.filePath(QStringLiteral("psychic.dll"));
+        writeRows(systemPath, shipped(kBase));
+        const QString own = folder->file(u"own.dll"_s);
+        const Rows ownRows = shipped(kBase) + marked({entry("Rune", "https://u.example/rune")});
+        writeRows(own, ownRows);
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+
+        const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), systemPath, {}, own); });
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QCOMPARE(rowsOf(own), ownRows + marked({entry("Chakra", "https://u.example/chakra")}));
+        QCOMPARE(rowsOf(systemPath), shipped(kBase));
+    }
+
     // The user's own dictionary, in a group the user is no longer in (as after an administrator
     // restored it): its new version keeps its owner, and takes the user's group, which is given
     // nothing the old group might do.
