@@ -81,8 +81,13 @@ QString tableProblem(Connection& update)
 // it lies on disk: rows still in its write-ahead log would be missed, and a change its journal
 // would roll back read half-made, while the merge said all went well. Each is known by the
 // header SQLite writes at its start; a log with no frame after its header, or a journal left
-// empty or blanked, holds nothing. SQLite keeps them beside the file a link leads to.
-QString partLeftBeside(const QString& updatePath)
+// empty or blanked, holds nothing. One that cannot be read may hold part of it all the same.
+// SQLite keeps them beside the file a link leads to.
+struct PartBeside {
+    QString name;
+    QString unreadable;  // why it cannot be read, where it cannot
+};
+std::optional<PartBeside> partLeftBeside(const QString& updatePath)
 {
     const QString target = QFileInfo(updatePath).canonicalFilePath();
     const QString base = target.isEmpty() ? updatePath : target;
@@ -96,12 +101,15 @@ QString partLeftBeside(const QString& updatePath)
     for (const auto& side : sides) {
         // Only a regular file is read: opening a FIFO put there would wait for good.
         const QFileInfo info(base + QLatin1String(side.suffix));
+        if (!info.isFile() || info.size() <= side.headerBytes)
+            continue;
         QFile file(info.filePath());
-        if (info.isFile() && info.size() > side.headerBytes && file.open(QIODevice::ReadOnly)
-            && file.read(side.magic.size()) == side.magic)
-            return info.fileName();
+        if (!file.open(QIODevice::ReadOnly))
+            return PartBeside{info.fileName(), file.errorString()};
+        if (file.read(side.magic.size()) == side.magic)
+            return PartBeside{info.fileName(), {}};
     }
-    return {};
+    return std::nullopt;
 }
 
 // How many rows the update file's table holds, counted up to one past the limit, so that no
@@ -258,14 +266,18 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
             throw Error(notUpdated(QStringLiteral("The update file is not a regular file")));
         const auto versionOf = [&] { return std::pair(FileVersion::of(updatePath), changeCounterOf(updatePath)); };
         const auto before = versionOf();
-        if (const QString part = partLeftBeside(updatePath); !part.isEmpty())
+        if (const auto part = partLeftBeside(updatePath); part && !part->unreadable.isEmpty())
+            throw Error(notUpdated(QStringLiteral("Part of the update file may be in \"%1\" beside it, which cannot be "
+                                                  "read: %2")
+                                       .arg(part->name, part->unreadable)));
+        else if (part)
             throw Error(notUpdated(QStringLiteral("Part of the update file is still in \"%1\" beside it; close the "
                                                   "program that writes it, then update again")
-                                       .arg(part)));
+                                       .arg(part->name)));
         // Read without locks, a file another program writes meanwhile could give a set of rows it
         // never held at any one time, or seem damaged: either way, that is what is said.
         const auto changedMeanwhile = [&] {
-            return !(versionOf() == before) || !partLeftBeside(updatePath).isEmpty();
+            return !(versionOf() == before) || partLeftBeside(updatePath).has_value();
         };
         const Error changed(notUpdated(
             QStringLiteral("The update file changed while it was read; close the program that writes it, then update again")));

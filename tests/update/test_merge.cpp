@@ -570,6 +570,38 @@ private slots:
         QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
+    // A log beside the update file that this user may not read may hold rows the file lacks: the
+    // update is refused, where reading the file alone said it was made.
+    void aLogBesideTheUpdateFileThatCannotBeReadIsRefused()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to make a log another user may not read");
+        folder->writeDictionary(kBase);
+        QTemporaryDir outside(QDir::tempPath() + QStringLiteral("/seerlex-wal-XXXXXX"));
+        const QString update = outside.filePath(QStringLiteral("update.dll"));
+        writeRows(update, marked({entry("Chakra", "https://u.example/chakra")}));
+        QFile log(update + QStringLiteral("-wal"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(QByteArray::fromHex("377f0682") + QByteArray(60, 1));
+        log.close();
+        QVERIFY(QFile::setPermissions(outside.path(), QFile::Permissions(0x7755)));
+        QVERIFY(QFile::setPermissions(update, QFile::Permissions(0x6444)));
+        QVERIFY(QFile::setPermissions(log.fileName(), QFile::Permissions(0x6000)));
+        // The dictionary is one this user may update.
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::Permissions(0x7777)));
+        QVERIFY(::chown(QFile::encodeName(dictionary()).constData(), kOrdinaryUser, kOrdinaryGroup) == 0);
+        const QByteArray before = contentsOf(dictionary());
+
+        Outcome outcome;
+        {
+            AsOrdinaryUser user;
+            outcome = merge([&] { return mergeUpdateFile(update, dictionary()); });
+        }
+        QCOMPARE(outcome.error, kNotUpdated + "Part of the update file may be in \"update.dll-wal\" beside it, which "
+                                              "cannot be read: Permission denied");
+        QCOMPARE(contentsOf(dictionary()), before);
+    }
+
     // A dictionary that cannot be opened or written: the message says the update failed and
     // why, and the dictionary keeps every byte.
     void dictionaryFailures_data()
