@@ -209,7 +209,9 @@ MergeResult mergeInto(Connection& dictionary, const std::vector<Entry>& records,
             missing = missingFrom(*table, records);
         });
         const int total = table->RecordCount() + int(missing.size());
-        if (total > limits.dictionaryRecords)
+        // A dictionary past the limit already (a user's copy brought up to date with a larger
+        // system dictionary) takes an update that adds nothing.
+        if (!missing.empty() && total > limits.dictionaryRecords)
             throw Error(notUpdated(QStringLiteral("It would hold %1 records; it may hold at most %2")
                                        .arg(number(total), number(limits.dictionaryRecords))));
         onDictionary(QStringLiteral("It cannot be written"), [&] {

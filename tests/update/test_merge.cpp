@@ -697,16 +697,21 @@ private slots:
 
     void theDictionaryMayHoldAtMost32768RecordsAfterwards_data()
     {
+        QTest::addColumn<int>("held");
         QTest::addColumn<int>("fresh");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("to 32,768") << 8 << true;
-        QTest::newRow("past 32,768") << 9 << false;
+        QTest::newRow("to 32,768") << 32760 << 8 << true;
+        QTest::newRow("past 32,768") << 32760 << 9 << false;
+        // As a user's copy brought up to date with a larger system dictionary may be: an update
+        // that adds nothing is no reason to refuse it, which left the user no update at all.
+        QTest::newRow("past 32,768 already, nothing new") << 32800 << 0 << true;
     }
     void theDictionaryMayHoldAtMost32768RecordsAfterwards()
     {
+        QFETCH(int, held);
         QFETCH(int, fresh);
         QFETCH(bool, taken);
-        folder->writeDictionary(numbered(32760, QStringLiteral("Aura")));
+        folder->writeDictionary(numbered(held, QStringLiteral("Aura")));
         // Links already present do not count: only what would be appended does.
         std::vector<Entry> update = numbered(fresh, QStringLiteral("Rune"));
         const std::vector<Entry> present = numbered(50, QStringLiteral("Aura"));
@@ -716,7 +721,7 @@ private slots:
         const Outcome outcome = merge([&] { return mergeUpdateFile(updateFile(), dictionary()); });
         if (taken) {
             QVERIFY2(outcome.result, qPrintable(outcome.error));
-            QCOMPARE(outcome.result->records, 32768);
+            QCOMPARE(outcome.result->records, held + fresh);
         } else {
             QCOMPARE(outcome.error, kNotUpdated + QStringLiteral("It would hold 32,769 records; it may hold at most 32,768"));
             QCOMPARE(contentsOf(dictionary()), before);
