@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -110,6 +111,18 @@ std::optional<PartBeside> partLeftBeside(const QString& updatePath)
             return PartBeside{info.fileName(), {}};
     }
     return std::nullopt;
+}
+
+// The folder a user's own copy goes into, made when missing; the system's reason when it cannot be.
+void makeFolderFor(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    std::error_code failed;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failed);
+    if (failed)
+        throw DictionaryFault(QStringLiteral("It cannot be written"),
+                              QStringLiteral("Cannot make the folder \"%1\": %2")
+                                  .arg(folder, QString::fromStdString(failed.message())));
 }
 
 // How many rows the update file's table holds, counted up to one past the limit, so that no
@@ -294,6 +307,9 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
             throw changed;
     }
     const QString written = QStringLiteral("It cannot be written");
+    // The folder for a user's own copy is made only now, for an update that is to be made.
+    if (!into.isEmpty() && into != dictionaryPath)
+        makeFolderFor(into);
     std::unique_ptr<DictionaryReplacement> next;
     onDictionary(written, [&] {
         // A user's copy that another program has made since the update was chosen is merged into

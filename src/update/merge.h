@@ -48,7 +48,8 @@ inline const QString kUpdated = QStringLiteral("Seerlex Successfully Updated\rPl
 // Opens the update file read-only as an untrusted file ("There is nothing to Update" when it is
 // no dictionary file, is damaged or its table is empty), checks all of it, then merges it into the
 // dictionary file. With `into`, the merged dictionary is written there instead (a user's own copy
-// made from a dictionary the user cannot change), and `dictionaryPath` is left as it is.
+// made from a dictionary the user cannot change, in a folder made once the update file has passed
+// its checks), and `dictionaryPath` is left as it is.
 MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionaryPath, const MergeLimits& limits = {},
                             const QString& into = {});
 

@@ -18,8 +18,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <filesystem>
-
 namespace seerlex {
 
 namespace {
@@ -41,18 +39,6 @@ QString adviceFor(const DictionaryFault& fault, const QString& read, const QStri
     return kNotUpdated + what + u'\r' + fault.reason;
 }
 
-// The folder the user's own copy goes into, made when missing; the system's reason when it cannot be.
-void makeFolderFor(const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    std::error_code failed;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failed);
-    if (failed)
-        throw DictionaryFault(QStringLiteral("It cannot be written"),
-                              QStringLiteral("Cannot make the folder \"%1\": %2")
-                                  .arg(folder, QString::fromStdString(failed.message())));
-}
-
 }  // namespace
 
 UpdateCommand::UpdateCommand(CommonDialog* CD, QWidget* lstKeys, QWidget* txtKey, QObject* parent)
@@ -71,8 +57,6 @@ void UpdateCommand::mnuUpdate_Click()
     const QString dictionary = dictionaryPath();
     const QString into = canReplaceDictionary(dictionary) ? dictionary : userDictionaryPath();
     try {
-        if (into != dictionary)
-            makeFolderFor(into);
         mergeUpdateFile(CD->FileName, dictionary, {}, into);
     } catch (const DictionaryFault& fault) {
         tell(adviceFor(fault, dictionary, into), MessageBox::Icon::Critical);

@@ -292,6 +292,29 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
     }
 
+    // An update file that is refused leaves no folder for a copy behind, and no message about
+    // the folder before the one about the file.
+    void aRefusedUpdateMakesNoFolderForACopy()
+    {
+        QTemporaryDir data;
+        QVERIFY(QFile::setPermissions(data.path(), QFile::Permissions(0x7777)));
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        QFile::setPermissions(folder->path(), QFile::Permissions(0x7755));
+        QFile::setPermissions(folder->dictionary(), QFile::Permissions(0x4444));
+        QFile notADictionary(updateFile());
+        QVERIFY(notADictionary.open(QIODevice::WriteOnly));
+        notADictionary.write("Aura\thttps://u.example/aura\n");
+        notADictionary.close();
+        QFile::setPermissions(updateFile(), QFile::Permissions(0x4444));
+        {
+            AsOrdinaryUser user;
+            update(updateFile());
+        }
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(fakes->messages->texts(), QStringList{kNothingToUpdate});
+        QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("seerlex"))));
+    }
+
     // A dictionary that cannot be written is an error: the critical icon, what to do in words, and
     // the system's own reason on a line of its own; nothing changes anywhere.
     void aDictionaryThatCannotBeWrittenIsAnError_data()
