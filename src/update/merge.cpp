@@ -105,8 +105,12 @@ std::optional<PartBeside> partLeftBeside(const QString& updatePath)
         if (!info.isFile() || info.size() <= side.headerBytes)
             continue;
         QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Gone meanwhile, as a log goes when the last program that has the file open closes it.
+            if (!QFileInfo::exists(info.filePath()))
+                continue;
             return PartBeside{info.fileName(), file.errorString()};
+        }
         if (file.read(side.magic.size()) == side.magic)
             return PartBeside{info.fileName(), {}};
     }
@@ -307,7 +311,7 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
             throw changed;
     }
     const QString written = QStringLiteral("It cannot be written");
-    // The folder for a user's own copy is made only now, for an update that is to be made.
+    // The folder for a user's own copy is made only once the update file has passed its checks.
     if (!into.isEmpty() && into != dictionaryPath)
         makeFolderFor(into);
     std::unique_ptr<DictionaryReplacement> next;
