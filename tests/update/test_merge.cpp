@@ -2,6 +2,7 @@
 // is refused, and that a refusal or failure leaves the dictionary exactly as it was.
 #include "update_fixtures.h"
 
+#include "dictionary/dictionary_rebase.h"
 #include "dictionary/dictionary_replacement.h"
 #include "dictionary/mod_db.h"
 #include "platform/error.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 #include <grp.h>
 #include <sqlite3.h>
@@ -888,6 +890,31 @@ private slots:
         QCOMPARE(rs->RecordCount(), 2);
         const QString merged = helper({updateFile(), dictionary()});
         QVERIFY2(merged.startsWith(u"failed:") && merged.contains(u"locked"), qPrintable(merged));
+    }
+
+    // Another process's merge while a copy is brought up to date is refused or kept, never
+    // reported as made and then lost at the rebase's rename (the rebase once let go of its hold
+    // on the copy as it read it). The merge starts at several moments of the rebase.
+    void aMergeDuringARebaseIsNotLost()
+    {
+        const QString base = folder->file(u"base.dll"_s);
+        const QString copy = folder->file(u"copy.dll"_s);
+        writeDictionaryFile(base, numbered(10000, QStringLiteral("Aura")), kBaseMarker);
+        writeRows(updateFile(), marked({entry("Chakra", "https://u.example/chakra")}));
+        for (const int afterMs : {0, 30, 60, 90, 120, 150, 200}) {
+            // A copy with many rows merged into it, for the rebase to carry over.
+            QFile::remove(copy);
+            writeDictionaryFile(copy, numbered(10000, QStringLiteral("Rune")), kUpdateMarker);
+            std::thread rebase([&] { rebaseDictionary(base, copy); });
+            QThread::msleep(afterMs);
+            const QString appended = helper({updateFile(), copy});
+            rebase.join();
+            if (appended == u"1")
+                QVERIFY2(rowsOf(copy).contains(marked({entry("Chakra", "https://u.example/chakra")}).value(0)),
+                         qPrintable(QStringLiteral("merged %1 ms into the rebase, then lost").arg(afterMs)));
+            else
+                QVERIFY2(appended.contains(u"locked"), qPrintable(appended));
+        }
     }
 
 private:
