@@ -280,9 +280,13 @@ void Recordset::Open(const QString& source, Connection& activeConnection, qint16
     std::string bytes;
     // The values cannot take much more room than the file holds them in, and reserved room that
     // is never written costs nothing: so the bytes are copied once, not again at every growth.
-    // A file's size is no bound, though: a sparse file says terabytes.
+    // A file's size is no bound, though: a sparse file says terabytes. Nor is room never written
+    // free everywhere: where what is promised counts (a memory limit, strict overcommit), 4 GiB
+    // set aside for a sparse file was refused and ended the program. Past 64 MiB (a whole
+    // dictionary is 2), the bytes grow as they come.
+    constexpr qint64 kMostReserved = qint64(64) << 20;
     const qint64 fileSize = QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).size();
-    bytes.reserve(size_t(std::clamp<qint64>(fileSize, 0, connection->maxReadBytes)));
+    bytes.reserve(size_t(std::clamp<qint64>(fileSize, 0, std::min<qint64>(connection->maxReadBytes, kMostReserved))));
     std::vector<Cell> cells;
     int rows = 0;
     clearVectorUpperHalves();

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #if defined(__x86_64__)
@@ -144,6 +146,34 @@ private slots:
         QCOMPARE(d.rs->RecordCount(), 0);
         QVERIFY_THROWS_EXCEPTION(Error, d.rs->MoveFirst());
         QVERIFY_THROWS_EXCEPTION(Error, d.rs->Field(QStringLiteral("Key")));
+    }
+
+    // A dictionary far larger on disk than its pages (a sparse file) is read within a memory
+    // limit, where its recordsets once set aside room for its whole size and the program ended.
+    void aSparseDictionaryIsReadWithinAMemoryLimit()
+    {
+        const QString path = dir.filePath(QStringLiteral("sparse.dll"));
+        writeDictionaryFile(path, {{QStringLiteral("Aura"), QStringLiteral("https://d.example/aura")}}, kBaseMarker);
+        QVERIFY(QFile::resize(path, qint64(6) << 30));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // As much address space as the process has now, and 1 GiB more.
+            QFile status(QStringLiteral("/proc/self/statm"));
+            const qint64 pages = status.open(QIODevice::ReadOnly) ? status.readAll().split(' ').value(0).toLongLong() : 0;
+            const rlimit limit{rlim_t(pages * ::sysconf(_SC_PAGESIZE) + (qint64(1) << 30)), RLIM_INFINITY};
+            if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(2);
+            try {
+                ::_exit(openTable(path).rs->RecordCount() == 1 ? 0 : 3);
+            } catch (...) {
+                ::_exit(4);
+            }
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void rowsComeInInsertionOrderAndTheCountIsStable()
