@@ -285,14 +285,15 @@ MergeResult mergeUpdateFile(const QString& updatePath, const QString& dictionary
             throw Error(notUpdated(QStringLiteral("The update file is not a regular file")));
         const auto versionOf = [&] { return std::pair(FileVersion::of(updatePath), changeCounterOf(updatePath)); };
         const auto before = versionOf();
-        if (const auto part = partLeftBeside(updatePath); part && !part->unreadable.isEmpty())
-            throw Error(notUpdated(QStringLiteral("Part of the update file may be in \"%1\" beside it, which cannot be "
-                                                  "read: %2")
-                                       .arg(part->name, part->unreadable)));
-        else if (part)
+        if (const auto part = partLeftBeside(updatePath)) {
+            if (!part->unreadable.isEmpty())
+                throw Error(notUpdated(QStringLiteral("Part of the update file may be in \"%1\" beside it, which cannot "
+                                                      "be read: %2")
+                                           .arg(part->name, part->unreadable)));
             throw Error(notUpdated(QStringLiteral("Part of the update file is still in \"%1\" beside it; close the "
                                                   "program that writes it, then update again")
                                        .arg(part->name)));
+        }
         // Read without locks, a file another program writes meanwhile could give a set of rows it
         // never held at any one time, or seem damaged: either way, that is what is said.
         const auto changedMeanwhile = [&] {

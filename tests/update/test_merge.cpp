@@ -905,10 +905,19 @@ private slots:
             // A copy with many rows merged into it, for the rebase to carry over.
             QFile::remove(copy);
             writeDictionaryFile(copy, numbered(10000, QStringLiteral("Rune")), kUpdateMarker);
-            std::thread rebase([&] { rebaseDictionary(base, copy); });
+            // A failure on the thread is reported here, not left to end the test program.
+            QString rebaseError;
+            std::thread rebase([&] {
+                try {
+                    rebaseDictionary(base, copy);
+                } catch (const Error& e) {
+                    rebaseError = e.text();
+                }
+            });
             QThread::msleep(afterMs);
             const QString appended = helper({updateFile(), copy});
             rebase.join();
+            QVERIFY2(rebaseError.isEmpty(), qPrintable(rebaseError));
             if (appended == u"1")
                 QVERIFY2(rowsOf(copy).contains(marked({entry("Chakra", "https://u.example/chakra")}).value(0)),
                          qPrintable(QStringLiteral("merged %1 ms into the rebase, then lost").arg(afterMs)));
